@@ -1,0 +1,25 @@
+# One test file = one executable = one CTest entry, so CTest lists and parallelises them.
+#
+#   orv_add_test(<Name>_test SOURCES a.cpp [b.cpp ...] LIBS <libs...> [LABELS <labels>]
+#                [ENV VAR=value ...] [TIMEOUT seconds] [WRAPPER <command...>])
+#
+# Every test runs with the offscreen Qt platform and the software Qt Quick back end,
+# in its own working folder under the build tree, with the test mode of QStandardPaths
+# left to the test itself.
+function(orv_add_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;WRAPPER" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test OrvTestSupport ${T_LIBS})
+    orv_set_warnings(${name})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    set(workdir "${CMAKE_BINARY_DIR}/testwork/${name}")
+    file(MAKE_DIRECTORY "${workdir}")
+    add_test(NAME ${name} COMMAND ${T_WRAPPER} $<TARGET_FILE:${name}> WORKING_DIRECTORY "${workdir}")
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${T_TIMEOUT}
+        LABELS "${T_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;ORV_SOURCE_DIR=${CMAKE_SOURCE_DIR};ORV_BINARY_DIR=${CMAKE_BINARY_DIR};ORV_DIST_DIR=${CMAKE_INSTALL_PREFIX};${T_ENV}")
+endfunction()

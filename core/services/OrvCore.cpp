@@ -1,0 +1,143 @@
+#include "OrvCore.h"
+
+#include "BuildConfig.h"
+#include "services/QuickMessageBox.h"
+#include "services/Settings.h"
+
+#include "platform/PrivateFolders.h"
+#include "platform/SingleInstance.h"
+#include "platform/MessageBox.h"
+#include "platform/UrlScheme.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+QFile OrvCore::_logFile;
+void *OrvCore::_singleInstanceMutex = nullptr;
+
+namespace {
+const char *const urlScheme = "orv";
+const char *const tokenFileName = "5e21ef5a-8cf1-45f5-b999-9239ea2c4fed";
+
+// Debug lines from worker threads must not interleave inside one line of the file.
+std::mutex &logMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+}
+
+void OrvCore::enable4kGreatLook()
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1");
+}
+
+bool OrvCore::checkSingleInstance()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    path.replace(QLatin1Char('\\'), QLatin1Char(' '));
+    path.replace(QLatin1Char('/'), QLatin1Char(' '));
+    const QString name = QStringLiteral("Orv Client instance - %1").arg(path);
+
+    const platform::SingleInstanceResult result = platform::acquireSingleInstance(name.toUtf8().toStdString());
+    _singleInstanceMutex = result.handle;
+    if (result.alreadyRunning) {
+        QuickMessageBox::install();
+        platform::showWarningMessageBox("Error", "Another instance of Orv client already exist!");
+        return false;
+    }
+    return true;
+}
+
+void OrvCore::closeSingleInstanceMutex()
+{
+    const int error = platform::releaseSingleInstance(_singleInstanceMutex);
+    _singleInstanceMutex = nullptr;
+    qInfo() << "Close mutex error code: " << static_cast<unsigned int>(error);
+}
+
+void OrvCore::initFileLogging()
+{
+    qInstallMessageHandler(MessageHandler);
+    std::lock_guard<std::mutex> lock(logMutex());
+    _logFile.setFileName(QStringLiteral("launcher_log.txt"));
+    _logFile.open(QIODevice::WriteOnly | QIODevice::Append);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    QByteArray header;
+    header += QStringLiteral("======================================================================\n").toUtf8();
+    header += QStringLiteral("      Start log session\n").toUtf8();
+    header += QStringLiteral("      %1; %2\n").arg(now.toString(QStringLiteral("dd.MM.yy")), now.toString(QStringLiteral("HH:mm:ss"))).toUtf8();
+    header += QStringLiteral("      Launcher version: %1\n").arg(BuildConfig::versionText).toUtf8();
+    const QString customVersion = Quillon::Settings::instance().customVersion();
+    if (!customVersion.isEmpty())
+        header += QStringLiteral("      Fake launcher version: %1\n").arg(customVersion).toUtf8();
+    _logFile.write(header);
+    _logFile.flush();
+}
+
+void OrvCore::MessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    Q_UNUSED(context)
+    const QByteArray bytes = msg.toLocal8Bit();
+    std::lock_guard<std::mutex> lock(logMutex());
+    if (type == QtDebugMsg) {
+        _logFile.write(bytes);
+        _logFile.write("\n", 1);
+        _logFile.flush();
+        return;
+    }
+    std::printf("%s\n", bytes.constData());
+    std::fflush(stdout);
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+void OrvCore::setCaCertificates()
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> certificates = configuration.caCertificates();
+    certificates.append(QSslCertificate::fromData(BuildConfig::builtinCertificatePem, QSsl::Pem));
+    configuration.setCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+void OrvCore::registerURLProto()
+{
+    registerWinURLProto(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"));
+}
+
+bool OrvCore::registerWinURLProto(const QString &rootKey)
+{
+    // The registry root only has a meaning where the registry exists; elsewhere the
+    // platform layer writes the per-user scheme handler its own way.
+    Q_UNUSED(rootKey)
+    platform::UrlSchemeRegistration registration;
+    registration.scheme = urlScheme;
+    registration.description = "URL:ORV Protocol";
+    registration.executablePath = QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+    return platform::registerUrlScheme(registration);
+}
+
+QString OrvCore::getLauncherVersion()
+{
+    const QString customVersion = Quillon::Settings::instance().customVersion();
+    return BuildConfig::platformTag + QLatin1Char('-') + (customVersion.isEmpty() ? BuildConfig::versionText : customVersion);
+}
+
+QString OrvCore::tokenFilePath()
+{
+    // The hand-off file carries a session token, so it lives in a folder only this user
+    // can enter; the shared temporary folder is the last resort.
+    const QString privateFolder = QString::fromStdString(platform::privateRuntimeFolder());
+    const QDir folder(privateFolder.isEmpty() ? QDir::tempPath() : privateFolder);
+    return folder.absoluteFilePath(QString::fromLatin1(tokenFileName));
+}

@@ -1,0 +1,92 @@
+#include "Startup.h"
+
+#include "startup/CommandLine.h"
+
+#include "services/ConfigManager.h"
+#include "services/OrvCore.h"
+#include "services/Settings.h"
+#include "services/UrlsManager.h"
+
+#include "platform/Console.h"
+#include "platform/SecureFile.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+
+#include "BuildConfig.h"
+
+#include <memory>
+
+using Quillon::ConfigManager;
+using Quillon::Settings;
+using Quillon::UrlsManager;
+
+int Startup::run(int argc, char *argv[])
+{
+    platform::setConsoleCodePage(1251);
+    if (platform::prepareGraphicsBackend())
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+    OrvCore::enable4kGreatLook();
+
+    UrlsManager::instance().init(QStringLiteral("api_constants.json"));
+    ConfigManager::instance().init(QStringLiteral("config.json"));
+
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
+    const CommandLine commandLine(QCoreApplication::arguments());
+
+    // A second process started for an orv: address hands it to the running launcher and ends.
+    // The file lives in a private folder and is never written through a symbolic link.
+    if (commandLine.isUrlHandOff()) {
+        platform::writePrivateFileNoFollow(OrvCore::tokenFilePath().toStdString(),
+                                           commandLine.handOffUrl().toUtf8().toStdString());
+        return 0;
+    }
+
+    if (!OrvCore::checkSingleInstance()) {
+        qDebug() << "Another instance is launched. Abort!";
+        return 0;
+    }
+
+    Settings &settings = Settings::instance();
+    if (commandLine.hasFlag(QStringLiteral("-autolaunch"))) {
+        qInfo() << "Use -autolaunch flag!";
+    }
+    if (commandLine.hasFlag(QStringLiteral("-test"))) {
+        qInfo() << "Use -test flag";
+        settings.setTestMode(true);
+    }
+    if (commandLine.hasFlag(QStringLiteral("-test-launcher"))) {
+        qInfo() << "Use -test-launcher flag!";
+        settings.setLauncherTestMode(true);
+    }
+    if (commandLine.hasFlag(QStringLiteral("--updated"))) {
+        qInfo() << "Use --updated flag!";
+    }
+    if (const std::optional<QString> version = commandLine.optionValue(QStringLiteral("-version"))) {
+        qInfo() << "Use custom version:" << *version;
+        settings.setCustomVersion(*version);
+    }
+    if (const std::optional<QString> stage = commandLine.optionValue(QStringLiteral("-stage"))) {
+        qInfo() << "Use custom stage:" << *stage;
+        settings.setStage(*stage);
+    }
+    if (commandLine.hasFlag(QStringLiteral("-log")))
+        OrvCore::initFileLogging();
+    if (commandLine.hasFlag(QStringLiteral("-steam_auto_login"))) {
+    }
+
+    OrvCore::setCaCertificates();
+    OrvCore::registerURLProto();
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+
+    qInfo() << "Current build:" << BuildConfig::buildNumber;
+
+    const int result = QGuiApplication::exec();
+    engine.reset();
+    application.reset();
+    return result;
+}

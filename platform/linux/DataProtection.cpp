@@ -1,0 +1,324 @@
+#include "platform/DataProtection.h"
+#include "platform/PrivateFolders.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <libsecret/secret.h>
+#include <mutex>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+// The token is sealed with AES-256-GCM under a random key of the user's. The key is kept
+// in the desktop's Secret Service (unlocked with the user's session) when one answers,
+// otherwise in a file that only the user can read. GCM's tag makes any change to the
+// stored text detectable.
+namespace platform {
+namespace {
+
+constexpr size_t keySize = 32;
+constexpr size_t nonceSize = 12;
+constexpr size_t tagSize = 16;
+const char *const keyFileName = "token.key";
+
+std::mutex errorMutex;
+std::string lastError;
+
+void setError(const std::string &error)
+{
+    std::lock_guard<std::mutex> lock(errorMutex);
+    lastError = error;
+}
+
+using Key = std::vector<unsigned char>;
+
+const SecretSchema *keySchema()
+{
+    static const SecretSchema schema = [] {
+        SecretSchema value {};
+        value.name = "org.orv.Launcher.TokenKey";
+        value.flags = SECRET_SCHEMA_NONE;
+        value.attributes[0] = {"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING};
+        return value;
+    }();
+    return &schema;
+}
+
+std::string hex(const Key &key)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char byte : key) {
+        text += digits[byte >> 4];
+        text += digits[byte & 15];
+    }
+    return text;
+}
+
+bool fromHex(const std::string &text, Key &key)
+{
+    if (text.size() != keySize * 2)
+        return false;
+    key.assign(keySize, 0);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        int value;
+        if (c >= '0' && c <= '9')
+            value = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value = c - 'a' + 10;
+        else
+            return false;
+        key[i / 2] = static_cast<unsigned char>(key[i / 2] * 16 + value);
+    }
+    return true;
+}
+
+enum class StoreChoice { Automatic, FileOnly, SecretServiceOnly };
+
+// ORV_TOKEN_KEY_STORE=file|secret-service pins one store (tests, kiosk set-ups).
+StoreChoice storeChoice()
+{
+    const char *value = std::getenv("ORV_TOKEN_KEY_STORE");
+    if (value && std::strcmp(value, "file") == 0)
+        return StoreChoice::FileOnly;
+    if (value && std::strcmp(value, "secret-service") == 0)
+        return StoreChoice::SecretServiceOnly;
+    return StoreChoice::Automatic;
+}
+
+// Returns true when the Secret Service answered (found or not); key is filled when found.
+bool lookupSecretServiceKey(Key &key, bool &found)
+{
+    GError *error = nullptr;
+    gchar *secret = secret_password_lookup_sync(keySchema(), nullptr, &error, "purpose", "session-token", nullptr);
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    found = secret && fromHex(secret, key);
+    if (secret)
+        secret_password_free(secret);
+    return true;
+}
+
+bool storeSecretServiceKey(const Key &key)
+{
+    GError *error = nullptr;
+    const std::string text = hex(key);
+    const gboolean stored = secret_password_store_sync(keySchema(), SECRET_COLLECTION_DEFAULT, "Orv launcher token key",
+                                                       text.c_str(), nullptr, &error, "purpose", "session-token", nullptr);
+    if (error)
+        g_error_free(error);
+    return stored;
+}
+
+std::string keyFolder()
+{
+    return userConfigFolder() + "/orv-launcher";
+}
+
+bool ownedAndPrivate(const struct stat &info)
+{
+    return info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
+enum class FileKey { Found, Missing, Unsafe };
+
+FileKey readKeyFile(Key &key)
+{
+    const std::string folder = keyFolder();
+    const std::string path = folder + "/" + keyFileName;
+    struct stat folderInfo {};
+    if (lstat(folder.c_str(), &folderInfo) != 0)
+        return FileKey::Missing;
+    if (!S_ISDIR(folderInfo.st_mode) || !ownedAndPrivate(folderInfo)) {
+        setError("the key folder " + folder + " is not a private folder of this user");
+        return FileKey::Unsafe;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return FileKey::Missing;
+        setError("the key file " + path + " cannot be opened safely");
+        return FileKey::Unsafe;
+    }
+    struct stat info {};
+    char buffer[keySize * 2 + 1];
+    const bool safe = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ownedAndPrivate(info);
+    const ssize_t length = safe ? read(fd, buffer, sizeof(buffer)) : -1;
+    close(fd);
+    if (!safe) {
+        setError("the key file " + path + " belongs to another user or is readable by others");
+        return FileKey::Unsafe;
+    }
+    if (length != static_cast<ssize_t>(keySize * 2) || !fromHex(std::string(buffer, keySize * 2), key)) {
+        setError("the key file " + path + " is damaged");
+        return FileKey::Unsafe;
+    }
+    return FileKey::Found;
+}
+
+bool writeKeyFile(const Key &key)
+{
+    const std::string folder = keyFolder();
+    mkdir(userConfigFolder().c_str(), 0700);
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat folderInfo {};
+    if (lstat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode) || !ownedAndPrivate(folderInfo))
+        return false;
+    const std::string path = folder + "/" + keyFileName;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const std::string text = hex(key);
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
+    close(fd);
+    return written;
+}
+
+std::string base64(const std::vector<unsigned char> &bytes)
+{
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char *>(&text[0]), bytes.data(), static_cast<int>(bytes.size()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+bool fromBase64(const std::string &text, std::vector<unsigned char> &bytes)
+{
+    if (text.empty() || text.size() % 4 != 0)
+        return false;
+    bytes.assign(text.size() / 4 * 3, 0);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char *>(text.data()), static_cast<int>(text.size()));
+    if (length < 0)
+        return false;
+    size_t padding = 0;
+    if (text[text.size() - 1] == '=')
+        ++padding;
+    if (text[text.size() - 2] == '=')
+        ++padding;
+    bytes.resize(static_cast<size_t>(length) - padding);
+    return true;
+}
+
+// Finds the user's key; creates one when asked to and none exists anywhere.
+bool userKey(Key &key, bool create)
+{
+    const StoreChoice choice = storeChoice();
+    bool secretServiceAnswered = false;
+    if (choice != StoreChoice::FileOnly) {
+        bool found = false;
+        secretServiceAnswered = lookupSecretServiceKey(key, found);
+        if (found)
+            return true;
+        if (!secretServiceAnswered && choice == StoreChoice::SecretServiceOnly) {
+            setError("the Secret Service does not answer");
+            return false;
+        }
+    }
+    if (choice != StoreChoice::SecretServiceOnly) {
+        switch (readKeyFile(key)) {
+        case FileKey::Found:
+            return true;
+        case FileKey::Unsafe:
+            return false;
+        case FileKey::Missing:
+            break;
+        }
+    }
+    if (!create) {
+        setError("no key to open the stored token was found");
+        return false;
+    }
+    key.assign(keySize, 0);
+    if (RAND_bytes(key.data(), static_cast<int>(keySize)) != 1) {
+        setError("no random key could be made");
+        return false;
+    }
+    if (secretServiceAnswered && storeSecretServiceKey(key))
+        return true;
+    if (choice != StoreChoice::SecretServiceOnly && writeKeyFile(key))
+        return true;
+    setError("the key could not be stored");
+    return false;
+}
+
+}
+
+const std::string &protectedPrefix()
+{
+    static const std::string prefix = "orvp1:";
+    return prefix;
+}
+
+std::string lastDataProtectionError()
+{
+    std::lock_guard<std::mutex> lock(errorMutex);
+    return lastError;
+}
+
+std::optional<std::string> protectForUser(const std::string &plain)
+{
+    Key key;
+    if (!userKey(key, true))
+        return std::nullopt;
+    std::vector<unsigned char> sealed(nonceSize + plain.size() + tagSize);
+    if (RAND_bytes(sealed.data(), nonceSize) != 1) {
+        setError("no random nonce could be made");
+        return std::nullopt;
+    }
+    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+    int length = 0;
+    bool ok = context
+        && EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1
+        && EVP_EncryptUpdate(context, sealed.data() + nonceSize, &length,
+                             reinterpret_cast<const unsigned char *>(plain.data()), static_cast<int>(plain.size())) == 1
+        && EVP_EncryptFinal_ex(context, sealed.data() + nonceSize + length, &length) == 1
+        && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, tagSize, sealed.data() + nonceSize + plain.size()) == 1;
+    EVP_CIPHER_CTX_free(context);
+    if (!ok) {
+        setError("the token could not be encrypted");
+        return std::nullopt;
+    }
+    return protectedPrefix() + base64(sealed);
+}
+
+std::optional<std::string> unprotectForUser(const std::string &protectedText)
+{
+    if (protectedText.rfind(protectedPrefix(), 0) != 0) {
+        setError("the text is not protected");
+        return std::nullopt;
+    }
+    std::vector<unsigned char> sealed;
+    if (!fromBase64(protectedText.substr(protectedPrefix().size()), sealed) || sealed.size() < nonceSize + tagSize) {
+        setError("the stored token is damaged");
+        return std::nullopt;
+    }
+    Key key;
+    if (!userKey(key, false))
+        return std::nullopt;
+    const size_t cipherSize = sealed.size() - nonceSize - tagSize;
+    std::string plain(cipherSize, '\0');
+    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+    int length = 0;
+    bool ok = context
+        && EVP_DecryptInit_ex(context, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1
+        && EVP_DecryptUpdate(context, reinterpret_cast<unsigned char *>(&plain[0]), &length,
+                             sealed.data() + nonceSize, static_cast<int>(cipherSize)) == 1
+        && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, tagSize, sealed.data() + nonceSize + cipherSize) == 1
+        && EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char *>(&plain[0]) + length, &length) == 1;
+    EVP_CIPHER_CTX_free(context);
+    if (!ok) {
+        setError("the stored token was changed or was sealed with another key");
+        return std::nullopt;
+    }
+    return plain;
+}
+
+}
