@@ -7,6 +7,11 @@
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
 
+#include "ui/FontLoader.h"
+#include "ui/QmlRegistration.h"
+#include "ui/UIStyleManager.h"
+#include "ui/WindowController.h"
+
 #include "platform/Console.h"
 #include "platform/SecureFile.h"
 
@@ -31,6 +36,7 @@ int Startup::run(int argc, char *argv[])
     OrvCore::enable4kGreatLook();
 
     UrlsManager::instance().init(QStringLiteral("api_constants.json"));
+    UIStyleManager::instance().init(QStringLiteral("UIStyle.json"));
     ConfigManager::instance().init(QStringLiteral("config.json"));
 
     auto application = std::make_unique<QGuiApplication>(argc, argv);
@@ -82,8 +88,13 @@ int Startup::run(int argc, char *argv[])
     OrvCore::registerURLProto();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
+    loadFonts(engine->rootContext());
+    registerContextProperties(engine->rootContext());
+    WindowController::instance().setEngine(engine.get());
+    registerQmlTypes();
 
     qInfo() << "Current build:" << BuildConfig::buildNumber;
+    WindowController::instance().openStartWindow();
 
     const int result = QGuiApplication::exec();
     engine.reset();

@@ -1,0 +1,116 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../components"
+
+// The first window of every run: looks for a newer launcher and shows the download of one.
+// statusText, progress (-1 while the length is unknown) and errorText are driven by the
+// launcher's self-update; the window goes on to the login window when there is nothing to do.
+AppWindow {
+    id: window
+    styleKey: "update"
+    title: qsTr("Orv Launcher") + Theme.tr()
+
+    property string statusText: qsTr("Checking for launcher updates\u2026") + Theme.tr()
+    property int progress: -1
+    property string errorText: ""
+    readonly property string versionText: typeof LauncherManager !== "undefined" && LauncherManager !== null
+                                          ? LauncherManager.version : ""
+
+    signal retryRequested()
+
+    function proceed() {
+        if (typeof WindowController !== "undefined" && WindowController !== null)
+            WindowController.openLoginWindow()
+    }
+
+    // Until the self-update drives this window it only lets the logo show for a moment.
+    Timer {
+        id: proceedTimer
+        interval: 1800
+        running: true
+        onTriggered: window.proceed()
+    }
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.margins: Theme.spacing.xxl
+        focus: true
+        Keys.onEscapePressed: if (window.errorText.length > 0 && typeof WindowController !== "undefined") WindowController.exit()
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: Theme.spacing.l
+
+            Image {
+                id: logo
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 88
+                height: 88
+                sourceSize: Qt.size(width, height)
+                source: Theme.img("logo")
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("ORV") + Theme.tr()
+                color: Theme.colors.text
+                font.family: Theme.fontBlack
+                font.pixelSize: Theme.type.headline
+                font.letterSpacing: 6
+            }
+            Item { width: 1; height: Theme.spacing.xs }
+            Text {
+                id: statusLine
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: window.errorText.length > 0 ? window.errorText : window.statusText
+                color: window.errorText.length > 0 ? Theme.colors.danger : Theme.colors.textMuted
+                font.family: Theme.fontMedium
+                font.pixelSize: Theme.type.body
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            ProgressBarView {
+                id: progressBar
+                visible: window.errorText.length === 0
+                width: Math.min(parent.width, 360)
+                anchors.horizontalCenter: parent.horizontalCenter
+                indeterminate: window.progress < 0
+                value: Math.max(0, window.progress)
+            }
+            Row {
+                visible: window.errorText.length > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing.m
+                ActionButton {
+                    id: retryButton
+                    text: qsTr("Try again") + Theme.tr()
+                    focus: window.errorText.length > 0
+                    onClicked: window.retryRequested()
+                }
+                ActionButton {
+                    id: quitButton
+                    kind: "secondary"
+                    text: qsTr("Quit") + Theme.tr()
+                    onClicked: if (typeof WindowController !== "undefined") WindowController.exit()
+                }
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: -Theme.spacing.m
+            visible: window.versionText.length > 0
+            text: qsTr("Version %1").arg(window.versionText) + Theme.tr()
+            color: Theme.colors.textDisabled
+            font.family: Theme.fontRegular
+            font.pixelSize: Theme.type.caption
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The large banner at the top of the main window: picture, headline, text and an action.
+// A list of banners (objects with title, text, image and action) turns into pages with dots;
+// without any the banner shows the game's artwork and its welcome text.
+FocusScope {
+    id: banner
+    property var banners: []
+    property string fallbackTitle: ""
+    property string fallbackText: ""
+    property string actionText: ""
+    property int currentIndex: 0
+    readonly property var current: banners.length > 0 ? banners[Math.min(currentIndex, banners.length - 1)] : null
+    signal actionRequested(var item)
+
+    implicitHeight: 280
+    activeFocusOnTab: false
+
+    Keys.onLeftPressed: if (banners.length > 1) currentIndex = (currentIndex + banners.length - 1) % banners.length
+    Keys.onRightPressed: if (banners.length > 1) currentIndex = (currentIndex + 1) % banners.length
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: Theme.radius.xl
+        color: Theme.colors.surface
+        clip: true
+
+        Image {
+            anchors.fill: parent
+            source: banner.current && banner.current.image ? banner.current.image : Theme.img("art")
+            sourceSize.width: width
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Theme.colors.overlay }
+                GradientStop { position: 0.65; color: "transparent" }
+            }
+        }
+        Column {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spacing.xxl
+            width: Math.min(parent.width * 0.55, 520)
+            spacing: Theme.spacing.m
+
+            Text {
+                width: parent.width
+                text: banner.current ? banner.current.title : banner.fallbackTitle
+                color: Theme.colors.text
+                font.family: Theme.fontBlack
+                font.pixelSize: Theme.type.headline
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: banner.current ? (banner.current.text || "") : banner.fallbackText
+                visible: text.length > 0
+                color: Theme.colors.textMuted
+                font.family: Theme.fontRegular
+                font.pixelSize: Theme.type.body
+                lineHeight: 1.25
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+            }
+            ActionButton {
+                id: actionButton
+                visible: banner.current !== null && banner.actionText.length > 0
+                kind: "secondary"
+                text: banner.actionText
+                focus: true
+                onClicked: banner.actionRequested(banner.current)
+            }
+        }
+        Row {
+            visible: banner.banners.length > 1
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.spacing.xl
+            spacing: Theme.spacing.s
+            Repeater {
+                model: banner.banners.length
+                Rectangle {
+                    width: index === banner.currentIndex ? 24 : 8
+                    height: 8
+                    radius: 4
+                    color: index === banner.currentIndex ? Theme.colors.accent : Theme.colors.borderStrong
+                    Behavior on width { NumberAnimation { duration: Theme.motion.normal } }
+                    MouseArea { anchors.fill: parent; anchors.margins: -6; onClicked: banner.currentIndex = index }
+                }
+            }
+        }
+    }
+}

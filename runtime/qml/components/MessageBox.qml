@@ -1,0 +1,74 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The launcher's modal warning box: a caption, a text and an OK button. Enter, Return and
+// Escape close it as OK does.
+Window {
+    id: box
+    property string caption: ""
+    property string text: ""
+    signal accepted()
+    readonly property var geometry: Theme.windows.messageBox || ({})
+
+    title: caption
+    modality: Qt.ApplicationModal
+    flags: Qt.Dialog
+    width: Math.max(geometry.width || 420, content.implicitWidth)
+    height: Math.max(geometry.height || 200, content.implicitHeight + 2 * Theme.spacing.xl)
+    minimumWidth: geometry.minimumWidth || 340
+    minimumHeight: geometry.minimumHeight || 170
+    color: Theme.colors.surface
+
+    onAccepted: close()
+
+    Item {
+        id: content
+        anchors.fill: parent
+        anchors.margins: Theme.spacing.xl
+        implicitHeight: header.height + Theme.spacing.m + body.implicitHeight + Theme.spacing.xl + okButton.height
+        focus: true
+        Keys.onEscapePressed: box.accepted()
+
+        Row {
+            id: header
+            width: parent.width
+            spacing: Theme.spacing.m
+            Image {
+                id: icon
+                width: Theme.size.icon + 4
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: Theme.img("warning")
+            }
+            Text {
+                width: parent.width - icon.width - parent.spacing
+                text: box.caption
+                anchors.verticalCenter: icon.verticalCenter
+                color: Theme.colors.text
+                font.family: Theme.fontBold
+                font.pixelSize: Theme.type.subtitle
+                elide: Text.ElideRight
+            }
+        }
+        Text {
+            id: body
+            anchors.top: header.bottom
+            anchors.topMargin: Theme.spacing.m
+            width: parent.width
+            text: box.text
+            color: Theme.colors.textMuted
+            font.family: Theme.fontRegular
+            font.pixelSize: Theme.type.body
+            lineHeight: 1.25
+            wrapMode: Text.Wrap
+        }
+        ActionButton {
+            id: okButton
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            text: qsTr("OK") + Theme.tr()
+            focus: true
+            onClicked: box.accepted()
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One news article: picture, date, title and teaser. Without a title it shows a placeholder
+// shape while the news list loads.
+AbstractButton {
+    id: card
+    property string title: ""
+    property string summary: ""
+    property var date
+    property string imageUrl: ""
+    readonly property bool placeholder: title.length === 0
+
+    implicitWidth: Theme.size.newsCardWidth
+    implicitHeight: 300
+    focusPolicy: placeholder ? Qt.NoFocus : Qt.StrongFocus
+    hoverEnabled: !placeholder
+    enabled: !placeholder
+    Accessible.name: title
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    background: Card {
+        color: card.hovered ? Theme.colors.surfaceRaised : Theme.colors.surface
+        border.color: card.hovered ? Theme.colors.borderStrong : Theme.colors.border
+        Behavior on color { ColorAnimation { duration: Theme.motion.fast } }
+        FocusRing { shown: card.visualFocus; cornerRadius: Theme.radius.l }
+    }
+
+    contentItem: Item {
+        Rectangle {
+            id: picture
+            width: parent.width
+            height: Math.round(parent.width * 9 / 16)
+            radius: Theme.radius.l
+            color: Theme.colors.skeleton
+            clip: true
+            Image {
+                anchors.fill: parent
+                anchors.margins: Theme.size.borderWidth
+                source: card.imageUrl
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                visible: status === Image.Ready
+            }
+        }
+        Column {
+            anchors.top: picture.bottom
+            anchors.topMargin: Theme.spacing.m
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Theme.spacing.l
+            anchors.rightMargin: Theme.spacing.l
+            spacing: Theme.spacing.s
+
+            Text {
+                visible: !card.placeholder
+                width: parent.width
+                text: card.date ? Qt.formatDate(card.date, Qt.DefaultLocaleShortDate) : ""
+                color: Theme.colors.accent
+                font.family: Theme.fontMedium
+                font.pixelSize: Theme.type.caption
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.6
+            }
+            Text {
+                visible: !card.placeholder
+                width: parent.width
+                text: card.title
+                color: Theme.colors.text
+                font.family: Theme.fontBold
+                font.pixelSize: Theme.type.bodyLarge
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                visible: !card.placeholder
+                width: parent.width
+                text: card.summary
+                color: Theme.colors.textMuted
+                font.family: Theme.fontRegular
+                font.pixelSize: Theme.type.small
+                lineHeight: 1.2
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+            }
+            Repeater {
+                model: card.placeholder ? [0.5, 0.9, 0.75, 0.6] : []
+                Rectangle {
+                    width: parent.width * modelData
+                    height: index === 1 ? 14 : 10
+                    radius: height / 2
+                    color: Theme.colors.skeleton
+                }
+            }
+        }
+    }
+
+    SequentialAnimation on opacity {
+        running: card.placeholder && card.visible
+        loops: Animation.Infinite
+        alwaysRunToEnd: true
+        NumberAnimation { from: 1; to: 0.55; duration: 900; easing.type: Easing.InOutQuad }
+        NumberAnimation { from: 0.55; to: 1; duration: 900; easing.type: Easing.InOutQuad }
+    }
+}
