@@ -1,0 +1,196 @@
+#include "CallbackDispatcher.h"
+
+namespace orv::dl {
+
+namespace {
+constexpr auto progressInterval = std::chrono::milliseconds(250);
+}
+
+void CallbackDispatcher::start()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_thread.joinable())
+        return;
+    _stopping = false;
+    const uint64_t generation = ++_generation;
+    _thread = std::thread([this, generation] { run(generation); });
+    _threadId = _thread.get_id();
+}
+
+void CallbackDispatcher::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+        _pendingPhase.reset();
+        _watched.reset();
+        _watchedJob = 0;
+        _wake.notify_all();
+    }
+    if (!_thread.joinable())
+        return;
+    if (onOwnThread())
+        _thread.detach();  // shut down from inside a callback: the thread ends when it returns
+    else
+        _thread.join();
+    _thread = std::thread();
+}
+
+bool CallbackDispatcher::onOwnThread() const
+{
+    return std::this_thread::get_id() == _threadId;
+}
+
+void CallbackDispatcher::setFinished(dl_finished_callback callback)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _finished = callback;
+    _wake.notify_all();
+}
+
+void CallbackDispatcher::setError(dl_error_callback callback)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _error = callback;
+    _wake.notify_all();
+}
+
+void CallbackDispatcher::setProgress(dl_progress_callback callback)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _progress = callback;
+    _wake.notify_all();
+}
+
+void CallbackDispatcher::setPhase(dl_phase_callback callback)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _phase = callback;
+    _wake.notify_all();
+}
+
+void CallbackDispatcher::post(uint64_t job, Kind kind, const std::string &text)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _queue.push_back({job, kind, text});
+    _wake.notify_all();
+}
+
+void CallbackDispatcher::watch(uint64_t job, std::shared_ptr<JobControl> control)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _watchedJob = job;
+    _watched = std::move(control);
+    _lastDone = _lastTotal = -1;
+    _lastNetworkBytes = 0;
+    _speed = 0;
+    _lastSample = std::chrono::steady_clock::now();
+    _wake.notify_all();
+}
+
+void CallbackDispatcher::forget(uint64_t job)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (auto it = _queue.begin(); it != _queue.end();)
+        it = it->job == job ? _queue.erase(it) : it + 1;
+    if (_pendingPhase && _pendingPhase->job == job)
+        _pendingPhase.reset();
+    if (_watchedJob == job) {
+        _watched.reset();
+        _watchedJob = 0;
+    }
+}
+
+void CallbackDispatcher::emitProgress(std::unique_lock<std::mutex> &lock, bool force)
+{
+    if (!_watched || !_progress)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - _lastSample).count();
+    if (!force && seconds < 0.24)
+        return;
+    const int64_t network = _watched->networkBytes.load();
+    if (seconds > 0.05) {
+        const double instant = double(network - _lastNetworkBytes) / seconds;
+        _speed = _speed == 0 ? instant : 0.5 * _speed + 0.5 * instant;  // smooth the display
+        _lastNetworkBytes = network;
+        _lastSample = now;
+    }
+    const int64_t done = _watched->done.load();
+    const int64_t total = _watched->total.load();
+    if (!force && done == _lastDone && total == _lastTotal && _speed == 0)
+        return;
+    _lastDone = done;
+    _lastTotal = total;
+    const dl_progress_callback callback = _progress;
+    const uint64_t job = _watchedJob;
+    const auto speed = int64_t(_speed);
+    _delivering = job;
+    lock.unlock();
+    callback(done, total, speed);
+    lock.lock();
+    _delivering = 0;
+}
+
+void CallbackDispatcher::run(uint64_t generation)
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    while (!_stopping && generation == _generation) {
+        emitProgress(lock, false);
+        if (_stopping || generation != _generation)
+            break;
+        if (_pendingPhase && _phase) {
+            const Event event = *_pendingPhase;
+            _pendingPhase.reset();
+            const dl_phase_callback callback = _phase;
+            _delivering = event.job;
+            lock.unlock();
+            callback(event.text.c_str());
+            lock.lock();
+            _delivering = 0;
+            continue;
+        }
+        if (!_queue.empty()) {
+            Event event = _queue.front();
+            if (event.kind == Kind::Phase && !_phase) {
+                _pendingPhase = std::make_unique<Event>(event);
+                _queue.pop_front();
+                continue;
+            }
+            if ((event.kind == Kind::Error && !_error) || (event.kind == Kind::Finished && !_finished)) {
+                _wake.wait_for(lock, progressInterval);
+                continue;
+            }
+            _queue.pop_front();
+            if (event.kind != Kind::Phase)
+                _pendingPhase.reset();
+            if (event.kind != Kind::Phase && event.job == _watchedJob) {
+                emitProgress(lock, true);  // the last figures before the outcome
+                _watched.reset();
+                _watchedJob = 0;
+            }
+            _delivering = event.job;
+            if (event.kind == Kind::Phase) {
+                _pendingPhase.reset();
+                const dl_phase_callback callback = _phase;
+                lock.unlock();
+                callback(event.text.c_str());
+            } else if (event.kind == Kind::Error) {
+                const dl_error_callback callback = _error;
+                lock.unlock();
+                callback(event.text.c_str());
+            } else {
+                const dl_finished_callback callback = _finished;
+                lock.unlock();
+                callback();
+            }
+            lock.lock();
+            _delivering = 0;
+            continue;
+        }
+        _wake.wait_for(lock, progressInterval);
+    }
+}
+
+} // namespace orv::dl

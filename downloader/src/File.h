@@ -1,0 +1,45 @@
+#pragma once
+// An open file of the game folder (one back end per OS). Never follows a symbolic link
+// in its last component; the caller checks the folders above it with FileSystem.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace orv::dl {
+
+class File {
+public:
+    enum class Mode { Read, ReadWrite, CreateReadWrite };
+
+    File() = default;
+    ~File();
+    File(File &&other) noexcept;
+    File &operator=(File &&other) noexcept;
+    File(const File &) = delete;
+    File &operator=(const File &) = delete;
+
+    bool open(const std::string &path, Mode mode);
+    bool isOpen() const { return _handle >= 0; }
+    void close();
+
+    // Full reads and writes at an offset (loops over short transfers); false on error.
+    bool readAt(uint64_t offset, void *data, size_t size) const;
+    bool writeAt(uint64_t offset, const void *data, size_t size) const;
+    bool append(const void *data, size_t size) const;
+    int64_t size() const;
+    bool truncate(uint64_t size) const;
+    bool sync() const;
+    bool setExecutable(bool executable) const;
+    // Tells the OS the file will be read from start to end.
+    void adviseSequential() const;
+
+    // The OS error text of the last failed call on this thread, and whether it was "disk full".
+    static std::string lastError();
+    static bool lastErrorWasDiskFull();
+
+private:
+    int _handle = -1;
+};
+
+} // namespace orv::dl

@@ -1,0 +1,23 @@
+#pragma once
+// An exclusive advisory lock on a file, held while a job works on a game folder, so a
+// second job (in this process or another) on the same folder is refused.
+
+#include <string>
+
+namespace orv::dl {
+
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+    bool tryLock(const std::string &lockFile);
+    void unlock();
+
+private:
+    int _handle = -1;
+};
+
+} // namespace orv::dl

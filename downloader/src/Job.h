@@ -1,0 +1,108 @@
+#pragma once
+// One install/update or repair of a game folder, run on its own thread.
+//
+// Update: files that differ from the installed build are rebuilt as staged ".new" files
+// in the folder's state folder, from chunks already on disk where possible and from the
+// packs otherwise; once every staged file is complete and synced they are renamed into
+// place, files the old build listed and the new one does not are removed, and the new
+// manifest becomes the installed one (written atomically), only then "finished".
+// Repair: every file is hashed at its chunk boundaries; bad or missing chunks are
+// written in place.
+
+#include "Config.h"
+#include "FolderLock.h"
+#include "JobControl.h"
+#include "Journal.h"
+#include "Manifest.h"
+#include "WorkerPool.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace orv::dl {
+
+class Fetcher;
+
+class Job {
+public:
+    enum class Kind { Update, Repair };
+    struct Events {
+        std::function<void(const std::string &)> phase;
+        std::function<void(const std::string &)> error;
+        std::function<void()> finished;
+    };
+
+    Job(Kind kind, std::string token, std::string folder, JobControl &control, Events events);
+    ~Job();
+    Job(const Job &) = delete;
+    Job &operator=(const Job &) = delete;
+
+    // Runs the whole job; ends with exactly one error or finished event unless stopped.
+    void run();
+
+private:
+    // Where one copy of a chunk goes: file index and chunk position in that file.
+    struct Destination {
+        uint32_t file;
+        uint32_t chunk;
+    };
+    struct Location {
+        std::string path;
+        uint64_t offset;
+    };
+    struct DigestHash {
+        size_t operator()(const Digest &digest) const;
+    };
+
+    bool prepare();
+    bool fetchRelease();
+    bool planUpdate();
+    bool planRepair();
+    bool checkFreeSpace(uint64_t bytesToWrite);
+    bool reuseLocalChunks();
+    bool download();
+    bool finishFiles();
+    bool apply();
+
+    void collectLocations(const Manifest &manifest);
+    bool writeChunk(uint32_t chunk, const uint8_t *data);
+    bool verifyChunkAt(const std::string &path, uint64_t offset, const ChunkInfo &chunk,
+                       std::vector<uint8_t> &scratch) const;
+    void parallelFor(size_t count, const std::function<void(size_t)> &body);
+    void phase(const char *text);
+    void fail(const std::string &message);
+    bool failed();
+    std::string targetPath(const FileEntry &file) const { return _root + "/" + file.path; }
+
+    Kind _kind;
+    std::string _token;
+    std::string _folder;
+    JobControl &_control;
+    Events _events;
+
+    Config _config;
+    std::string _root;
+    std::string _stateFolder;
+    std::string _stagingFolder;
+    FolderLock _lock;
+    Manifest _installed;
+    bool _hasInstalled = false;
+    Manifest _target;
+    std::string _targetBlob;
+
+    std::vector<std::string> _writePaths;  // per target file; empty = left as it is
+    std::vector<std::vector<Destination>> _destinations;  // per chunk of the target
+    std::unordered_map<Digest, std::vector<Location>, DigestHash> _locations;
+    Journal _journal;
+    bool _useJournal = false;
+    Fetcher *_fetcher = nullptr;
+    WorkerPool _workers;
+
+    std::mutex _errorMutex;
+    std::string _error;
+};
+
+} // namespace orv::dl

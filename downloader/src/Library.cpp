@@ -1,0 +1,207 @@
+// The exported C interface: one job at a time, run on the library's own threads.
+
+#include "../include/orv_downloader.h"
+
+#include "CallbackDispatcher.h"
+#include "Job.h"
+#include "JobControl.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace orv::dl {
+namespace {
+
+class Library {
+public:
+    void init()
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        initLocked();
+    }
+
+    void shutdown()
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        stopLocked();
+        _dispatcher.stop();
+        _dispatcher.setFinished(nullptr);
+        _dispatcher.setError(nullptr);
+        _dispatcher.setProgress(nullptr);
+        _dispatcher.setPhase(nullptr);
+        _initialised = false;
+    }
+
+    void start(Job::Kind kind, const char *token, const char *folder)
+    {
+        // Copied now: the caller's texts live only during this call.
+        std::string tokenCopy = token ? token : "";
+        std::string folderCopy = folder ? folder : "";
+        std::lock_guard<std::mutex> lock(_mutex);
+        initLocked();
+        const uint64_t id = _nextJob++;
+        if (_thread.joinable() && !_control->ended) {
+            // Reported as its own short-lived job, so the dl_stop that the launcher calls
+            // from the error callback leaves the running job alone.
+            _dispatcher.post(id, CallbackDispatcher::Kind::Error,
+                             "A download job is already running; stop it before starting another.");
+            return;
+        }
+        stopLocked();
+        _job = id;
+        _control = std::make_shared<JobControl>();
+        _dispatcher.watch(id, _control);
+        std::shared_ptr<JobControl> control = _control;
+        CallbackDispatcher &dispatcher = _dispatcher;
+        Job::Events events;
+        events.phase = [&dispatcher, id](const std::string &text) {
+            dispatcher.post(id, CallbackDispatcher::Kind::Phase, text);
+        };
+        events.error = [&dispatcher, control, id](const std::string &text) {
+            control->ended = true;
+            dispatcher.post(id, CallbackDispatcher::Kind::Error, text);
+        };
+        events.finished = [&dispatcher, control, id] {
+            control->ended = true;
+            dispatcher.post(id, CallbackDispatcher::Kind::Finished);
+        };
+        _thread = std::thread([kind, tokenCopy, folderCopy, control, events] {
+            Job job(kind, tokenCopy, folderCopy, *control, events);
+            job.run();
+        });
+    }
+
+    void stop()
+    {
+        // From inside a callback, dl_stop ends the job that callback belongs to: a refused
+        // start's error must not stop the job that is running.
+        if (_dispatcher.onOwnThread() && _dispatcher.deliveringJob() != 0) {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_dispatcher.deliveringJob() != _job)
+                return;
+            stopLocked();
+            return;
+        }
+        std::lock_guard<std::mutex> lock(_mutex);
+        stopLocked();
+    }
+
+    void setPaused(bool paused)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_control)
+            _control->setPaused(paused);
+    }
+
+    CallbackDispatcher &dispatcher() { return _dispatcher; }
+
+private:
+    void initLocked()
+    {
+        if (_initialised)
+            return;
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        _dispatcher.start();
+        _initialised = true;
+    }
+
+    void stopLocked()
+    {
+        if (_control)
+            _control->cancel();
+        if (_thread.joinable())
+            _thread.join();
+        if (_job)
+            _dispatcher.forget(_job);
+        _control.reset();
+        _job = 0;
+    }
+
+    std::mutex _mutex;
+    CallbackDispatcher _dispatcher;
+    std::thread _thread;
+    std::shared_ptr<JobControl> _control;
+    uint64_t _job = 0;
+    uint64_t _nextJob = 1;
+    bool _initialised = false;
+};
+
+// Never destroyed: the launcher may call dl_shutdown from its own static destructors.
+Library &library()
+{
+    static Library *instance = new Library;
+    return *instance;
+}
+
+} // namespace
+} // namespace orv::dl
+
+using orv::dl::library;
+
+extern "C" {
+
+void dl_shutdown(void)
+{
+    library().shutdown();
+}
+
+void dl_init(void)
+{
+    library().init();
+}
+
+void dl_pause(void)
+{
+    library().setPaused(true);
+}
+
+void dl_resume(void)
+{
+    library().setPaused(false);
+}
+
+void dl_set_error_callback(dl_error_callback callback)
+{
+    library().dispatcher().setError(callback);
+}
+
+void dl_set_phase_callback(dl_phase_callback callback)
+{
+    library().dispatcher().setPhase(callback);
+}
+
+void dl_set_progress_callback(dl_progress_callback callback)
+{
+    library().dispatcher().setProgress(callback);
+}
+
+void dl_set_finished_callback(dl_finished_callback callback)
+{
+    library().dispatcher().setFinished(callback);
+}
+
+void dl_set_extra_callback(dl_extra_callback)
+{
+    // Accepted for the launcher's sake; this library has nothing to report through it.
+}
+
+void dl_start_update(const char *token, const char *folder)
+{
+    library().start(orv::dl::Job::Kind::Update, token, folder);
+}
+
+void dl_start_repair(const char *token, const char *folder)
+{
+    library().start(orv::dl::Job::Kind::Repair, token, folder);
+}
+
+void dl_stop(void)
+{
+    library().stop();
+}
+
+} // extern "C"

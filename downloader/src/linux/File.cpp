@@ -1,0 +1,142 @@
+#include "../File.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv::dl {
+
+File::~File()
+{
+    close();
+}
+
+File::File(File &&other) noexcept
+    : _handle(other._handle)
+{
+    other._handle = -1;
+}
+
+File &File::operator=(File &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        _handle = other._handle;
+        other._handle = -1;
+    }
+    return *this;
+}
+
+bool File::open(const std::string &path, Mode mode)
+{
+    close();
+    int flags = O_CLOEXEC | O_NOFOLLOW;
+    switch (mode) {
+    case Mode::Read:
+        flags |= O_RDONLY;
+        break;
+    case Mode::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case Mode::CreateReadWrite:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    }
+    _handle = ::open(path.c_str(), flags, 0644);
+    if (_handle < 0)
+        return false;
+    struct stat info;
+    if (fstat(_handle, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close();
+        errno = EINVAL;
+        return false;
+    }
+    return true;
+}
+
+void File::close()
+{
+    if (_handle >= 0)
+        ::close(_handle);
+    _handle = -1;
+}
+
+bool File::readAt(uint64_t offset, void *data, size_t size) const
+{
+    auto *bytes = static_cast<char *>(data);
+    while (size > 0) {
+        const ssize_t got = pread(_handle, bytes, size, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        size -= size_t(got);
+        offset += uint64_t(got);
+    }
+    return true;
+}
+
+bool File::writeAt(uint64_t offset, const void *data, size_t size) const
+{
+    const auto *bytes = static_cast<const char *>(data);
+    while (size > 0) {
+        const ssize_t put = pwrite(_handle, bytes, size, off_t(offset));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes += put;
+        size -= size_t(put);
+        offset += uint64_t(put);
+    }
+    return true;
+}
+
+bool File::append(const void *data, size_t size) const
+{
+    const int64_t end = this->size();
+    return end >= 0 && writeAt(uint64_t(end), data, size);
+}
+
+int64_t File::size() const
+{
+    struct stat info;
+    if (fstat(_handle, &info) != 0)
+        return -1;
+    return info.st_size;
+}
+
+bool File::truncate(uint64_t size) const
+{
+    return ftruncate(_handle, off_t(size)) == 0;
+}
+
+bool File::sync() const
+{
+    return fdatasync(_handle) == 0;
+}
+
+bool File::setExecutable(bool executable) const
+{
+    return fchmod(_handle, executable ? 0755 : 0644) == 0;
+}
+
+void File::adviseSequential() const
+{
+    posix_fadvise(_handle, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+std::string File::lastError()
+{
+    return std::strerror(errno);
+}
+
+bool File::lastErrorWasDiskFull()
+{
+    return errno == ENOSPC || errno == EDQUOT;
+}
+
+} // namespace orv::dl
