@@ -57,6 +57,7 @@ AppWindow {
                 text: qsTr("ORV") + Theme.tr()
                 color: Theme.colors.text
                 font.family: Theme.fontBlack
+                font.weight: Font.Black
                 font.pixelSize: Theme.type.headline
                 font.letterSpacing: 6
             }
@@ -68,6 +69,7 @@ AppWindow {
                 text: window.errorText.length > 0 ? window.errorText : window.statusText
                 color: window.errorText.length > 0 ? Theme.colors.danger : Theme.colors.textMuted
                 font.family: Theme.fontMedium
+                font.weight: Font.Medium
                 font.pixelSize: Theme.type.body
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -33,6 +33,7 @@ Button {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.family: large ? Theme.fontBlack : Theme.fontBold
+    font.weight: large ? Font.Black : Font.Bold
     font.pixelSize: large ? Theme.type.subtitle : Theme.type.body
     font.letterSpacing: large ? 1 : 0.2
     font.capitalization: large ? Font.AllUppercase : Font.MixedCase
@@ -40,30 +41,38 @@ Button {
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
 
-    contentItem: Row {
-        spacing: Theme.spacing.s
-        Image {
-            visible: control.iconName.length > 0 && !control.busy
-            source: visible ? Theme.img(control.iconName) : ""
-            width: Theme.size.icon
-            height: width
-            sourceSize: Qt.size(width, height)
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Spinner {
-            visible: control.busy
-            running: control.busy
-            size: Theme.size.icon
-            color: control.labelColor
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Text {
-            text: control.text
-            font: control.font
-            color: control.labelColor
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-            anchors.verticalCenter: parent.verticalCenter
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Row {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
+            spacing: Theme.spacing.s
+            Image {
+                visible: control.iconName.length > 0 && !control.busy
+                source: visible ? Theme.img(control.iconName) : ""
+                width: Theme.size.icon
+                height: width
+                sourceSize: Qt.size(width, height)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Spinner {
+                visible: control.busy
+                running: control.busy
+                size: Theme.size.icon
+                color: control.labelColor
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: labelText
+                text: control.text
+                font: control.font
+                color: control.labelColor
+                width: Math.min(implicitWidth, control.availableWidth - (control.iconName.length > 0 || control.busy ? Theme.size.icon + Theme.spacing.s : 0))
+                elide: Text.ElideRight
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 

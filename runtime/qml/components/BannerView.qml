@@ -54,6 +54,7 @@ FocusScope {
                 text: banner.current ? banner.current.title : banner.fallbackTitle
                 color: Theme.colors.text
                 font.family: Theme.fontBlack
+                font.weight: Font.Black
                 font.pixelSize: Theme.type.headline
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

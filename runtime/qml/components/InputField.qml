@@ -33,6 +33,7 @@ FocusScope {
             elide: Text.ElideRight
             color: field.enabled ? Theme.colors.textMuted : Theme.colors.textDisabled
             font.family: Theme.fontMedium
+            font.weight: Font.Medium
             font.pixelSize: Theme.type.small
         }
 

@@ -24,6 +24,7 @@ AbstractButton {
     contentItem: Text {
         text: control.text
         font.family: Theme.fontMedium
+        font.weight: Font.Medium
         font.pixelSize: control.pixelSize
         font.underline: control.hovered || control.visualFocus
         color: !control.enabled ? Theme.colors.textDisabled

@@ -46,6 +46,7 @@ Window {
                 anchors.verticalCenter: icon.verticalCenter
                 color: Theme.colors.text
                 font.family: Theme.fontBold
+                font.weight: Font.Bold
                 font.pixelSize: Theme.type.subtitle
                 elide: Text.ElideRight
             }

@@ -32,7 +32,7 @@ AbstractButton {
         Rectangle {
             id: picture
             width: parent.width
-            height: Math.round(parent.width * 9 / 16)
+            height: Math.round(Math.max(Math.min(parent.width * 9 / 16, parent.height - 120), parent.height * 0.3))
             radius: Theme.radius.l
             color: Theme.colors.skeleton
             clip: true
@@ -60,6 +60,7 @@ AbstractButton {
                 text: card.date ? Qt.formatDate(card.date, Qt.DefaultLocaleShortDate) : ""
                 color: Theme.colors.accent
                 font.family: Theme.fontMedium
+                font.weight: Font.Medium
                 font.pixelSize: Theme.type.caption
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.6
@@ -70,6 +71,7 @@ AbstractButton {
                 text: card.title
                 color: Theme.colors.text
                 font.family: Theme.fontBold
+                font.weight: Font.Bold
                 font.pixelSize: Theme.type.bodyLarge
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

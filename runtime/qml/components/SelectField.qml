@@ -36,6 +36,7 @@ FocusScope {
             elide: Text.ElideRight
             color: Theme.colors.textMuted
             font.family: Theme.fontMedium
+            font.weight: Font.Medium
             font.pixelSize: Theme.type.small
         }
 

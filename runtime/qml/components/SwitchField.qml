@@ -10,6 +10,7 @@ Switch {
     padding: 0
     spacing: Theme.spacing.m
     font.family: Theme.fontMedium
+    font.weight: Font.Medium
     font.pixelSize: Theme.type.body
 
     Keys.onReturnPressed: toggle()

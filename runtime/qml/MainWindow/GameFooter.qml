@@ -1,0 +1,197 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../components"
+import "../components/Format.js" as Format
+
+// Bottom bar: the game's state or the progress of an install, update or repair, and the
+// game action button. gameAction is "install", "update", "repair" or "play".
+Rectangle {
+    id: footer
+    property string gameAction: "install"
+    property bool actionInProgress: false
+    property bool paused: false
+    property int progress: 0
+    property string phase: ""
+    property real loadedSize: 0
+    property real totalSize: 0
+    property real loadingSpeed: 0
+    property string statusText: ""
+    property string versionText: ""
+    property alias actionButton: actionButton
+    signal actionRequested(string action)
+    signal pauseRequested()
+    signal resumeRequested()
+    signal stopRequested()
+
+    readonly property real secondsLeft: loadingSpeed > 0 ? Math.max(0, totalSize - loadedSize) / loadingSpeed : -1
+
+    implicitHeight: Theme.size.footerHeight
+    color: Theme.colors.surface
+
+    Rectangle {
+        width: parent.width
+        height: Theme.size.borderWidth
+        color: Theme.colors.border
+    }
+
+    // Idle: what the player can do next.
+    Column {
+        id: idleArea
+        visible: !footer.actionInProgress
+        anchors.left: parent.left
+        anchors.right: actionButton.left
+        anchors.leftMargin: Theme.spacing.xl
+        anchors.rightMargin: Theme.spacing.xl
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: Theme.spacing.xs
+        Text {
+            width: parent.width
+            text: footer.statusText
+            color: Theme.colors.text
+            font.family: Theme.fontBold
+            font.weight: Font.Bold
+            font.pixelSize: Theme.type.bodyLarge
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            visible: footer.versionText.length > 0
+            text: qsTr("Launcher version %1").arg(footer.versionText) + Theme.tr()
+            color: Theme.colors.textMuted
+            font.family: Theme.fontRegular
+            font.pixelSize: Theme.type.small
+            elide: Text.ElideRight
+        }
+    }
+
+    // Working: phase, bar, figures and the controls of the running job.
+    Item {
+        id: progressArea
+        visible: footer.actionInProgress
+        anchors.left: parent.left
+        anchors.right: actionButton.left
+        anchors.leftMargin: Theme.spacing.xl
+        anchors.rightMargin: Theme.spacing.xl
+        anchors.verticalCenter: parent.verticalCenter
+        height: progressColumn.implicitHeight
+
+        Column {
+            id: progressColumn
+            anchors.left: parent.left
+            anchors.right: controls.left
+            anchors.rightMargin: Theme.spacing.l
+            spacing: Theme.spacing.s
+
+            Item {
+                width: parent.width
+                height: phaseText.implicitHeight
+                Text {
+                    id: phaseText
+                    anchors.left: parent.left
+                    anchors.right: percentText.left
+                    anchors.rightMargin: Theme.spacing.m
+                    text: footer.paused ? qsTr("Paused") + Theme.tr()
+                                        : footer.phase.length > 0 ? footer.phase : qsTr("Preparing\u2026") + Theme.tr()
+                    color: Theme.colors.text
+                    font.family: Theme.fontBold
+                    font.weight: Font.Bold
+                    font.pixelSize: Theme.type.body
+                    elide: Text.ElideRight
+                }
+                Text {
+                    id: percentText
+                    anchors.right: parent.right
+                    text: footer.progress + "%"
+                    color: Theme.colors.accent
+                    font.family: Theme.fontBold
+                    font.weight: Font.Bold
+                    font.pixelSize: Theme.type.body
+                }
+            }
+            ProgressBarView {
+                id: progressBar
+                width: parent.width
+                value: footer.progress
+                indeterminate: footer.totalSize <= 0 && !footer.paused
+            }
+            Row {
+                width: parent.width
+                spacing: Theme.spacing.l
+                clip: true
+                Text {
+                    id: sizeText
+                    visible: footer.totalSize > 0
+                    text: qsTr("%1 of %2").arg(Format.bytes(footer.loadedSize)).arg(Format.bytes(footer.totalSize)) + Theme.tr()
+                    color: Theme.colors.textMuted
+                    font.family: Theme.fontRegular
+                    font.pixelSize: Theme.type.small
+                }
+                Text {
+                    id: speedText
+                    visible: footer.loadingSpeed > 0 && !footer.paused
+                    text: Format.speed(footer.loadingSpeed)
+                    color: Theme.colors.textMuted
+                    font.family: Theme.fontRegular
+                    font.pixelSize: Theme.type.small
+                }
+                Text {
+                    id: timeLeftText
+                    visible: footer.secondsLeft > 0 && !footer.paused
+                    text: qsTr("%1 left").arg(Format.duration(footer.secondsLeft)) + Theme.tr()
+                    color: Theme.colors.textMuted
+                    font.family: Theme.fontRegular
+                    font.pixelSize: Theme.type.small
+                }
+            }
+        }
+
+        Row {
+            id: controls
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spacing.s
+            IconButton {
+                id: pauseButton
+                visible: !footer.paused
+                glyph: "pause"
+                text: qsTr("Pause") + Theme.tr()
+                onClicked: footer.pauseRequested()
+            }
+            IconButton {
+                id: resumeButton
+                visible: footer.paused
+                glyph: "play"
+                text: qsTr("Resume") + Theme.tr()
+                onClicked: footer.resumeRequested()
+            }
+            IconButton {
+                id: stopButton
+                glyph: "stop"
+                text: qsTr("Stop") + Theme.tr()
+                onClicked: footer.stopRequested()
+            }
+        }
+    }
+
+    ActionButton {
+        id: actionButton
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacing.xl
+        anchors.verticalCenter: parent.verticalCenter
+        width: Theme.size.actionButtonWidth
+        large: true
+        enabled: !footer.actionInProgress
+        text: {
+            var tr = Theme.tr()
+            if (footer.actionInProgress)
+                return qsTr("Working\u2026") + tr
+            switch (footer.gameAction) {
+            case "update": return qsTr("Update") + tr
+            case "repair": return qsTr("Repair") + tr
+            case "play": return qsTr("Play") + tr
+            default: return qsTr("Install") + tr
+            }
+        }
+        onClicked: footer.actionRequested(footer.gameAction)
+    }
+}

@@ -1,0 +1,274 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../components"
+
+// The launcher's main window: news and banners, the game's install, update, repair and
+// start, and the player's settings. newsList and banners are filled by the news services
+// (lists of the news and banner maps they deliver); newsLoading shows placeholders meanwhile.
+AppWindow {
+    id: window
+    styleKey: "main"
+    title: qsTr("Orv Launcher \u2014 Main") + Theme.tr()
+
+    readonly property var manager: typeof LauncherManager !== "undefined" ? LauncherManager : null
+    readonly property var settings: typeof Settings !== "undefined" ? Settings : null
+
+    property var newsList: []
+    property bool newsLoading: true
+    property var banners: []
+    property string accountName: settings ? settings.login() : ""
+    property bool gameInstalled: manager ? manager.gameInstalled : false
+    property bool actionInProgress: manager ? manager.actionInProgress : false
+    // "install", "update", "repair" or "play"; the game management decides when an update is due.
+    property string gameAction: gameInstalled ? "play" : "install"
+    property bool paused: false
+    property int currentSection: 0
+
+    signal newsItemRequested(var item)
+    signal bannerRequested(var item)
+    signal uninstallRequested()
+    signal signOutRequested()
+
+    onActionInProgressChanged: if (!actionInProgress) paused = false
+
+    function startAction(action) {
+        if (!manager)
+            return
+        if (action === "play")
+            manager.startGame()
+        else
+            manager.startLoad(action === "repair")
+    }
+
+    function openSettings() {
+        settingsPanel.gamePath = settings ? settings.gamePath() : ""
+        settingsPanel.fullScreen = settings ? settings.getFullScreenMode() : false
+        settingsPanel.p2pEnabled = settings ? settings.p2pEnabled() : true
+        settingsPanel.portText = settings ? String(settings.port()) : ""
+        settingsPanel.languages = manager ? manager.languageList() : []
+        settingsPanel.languageCode = settings ? settings.languageCode() : ""
+        settingsPanel.open()
+    }
+
+    function saveSettings() {
+        if (settings) {
+            settings.setFullScreenMode(settingsPanel.fullScreen)
+            settings.setP2pEnabled(settingsPanel.p2pEnabled)
+            if (settingsPanel.p2pEnabled)
+                settings.setPort(parseInt(settingsPanel.portText, 10))
+        }
+        if (manager) {
+            if (settingsPanel.gamePath.length > 0 && (!settings || settingsPanel.gamePath !== settings.gamePath()))
+                manager.setGamePath(settingsPanel.gamePath)
+            if (settingsPanel.languageCode.length > 0 && (!settings || settingsPanel.languageCode !== settings.languageCode()))
+                manager.setAppLanguage(settingsPanel.languageCode)
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+,"
+        onActivated: window.openSettings()
+    }
+
+    MainHeader {
+        id: header
+        width: parent.width
+        sections: [qsTr("Home") + Theme.tr(), qsTr("News") + Theme.tr()]
+        currentSection: window.currentSection
+        accountName: window.accountName
+        gameInstalled: window.gameInstalled
+        busy: window.actionInProgress
+        onSectionRequested: window.currentSection = index
+        onSettingsRequested: window.openSettings()
+        onRepairRequested: window.startAction("repair")
+        onUninstallRequested: window.uninstallRequested()
+        onSignOutRequested: {
+            window.signOutRequested()
+            if (window.manager)
+                window.manager.logOut()
+            if (typeof WindowController !== "undefined")
+                WindowController.openLoginWindow()
+        }
+    }
+
+    // Home: banner, latest news and links.
+    Item {
+        id: homeSection
+        visible: window.currentSection === 0
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacing.xl
+
+        Column {
+            id: mainColumn
+            anchors.left: parent.left
+            anchors.right: sideColumn.left
+            anchors.rightMargin: Theme.spacing.xl
+            height: parent.height
+            spacing: Theme.spacing.xl
+
+            BannerView {
+                id: bannerArea
+                width: parent.width
+                height: Math.max(200, Math.min(300, parent.height * 0.52))
+                banners: window.banners
+                fallbackTitle: qsTr("Welcome to Orv") + Theme.tr()
+                fallbackText: qsTr("Explore the marshlands, gather your party and carve your own legend.") + Theme.tr()
+                actionText: qsTr("Learn more") + Theme.tr()
+                onActionRequested: window.bannerRequested(item)
+            }
+
+            Column {
+                id: latestNews
+                width: parent.width
+                spacing: Theme.spacing.m
+                Item {
+                    width: parent.width
+                    height: newsTitle.implicitHeight
+                    Text {
+                        id: newsTitle
+                        text: qsTr("Latest news") + Theme.tr()
+                        color: Theme.colors.text
+                        font.family: Theme.fontBold
+                        font.weight: Font.Bold
+                        font.pixelSize: Theme.type.subtitle
+                    }
+                    LinkText {
+                        id: allNewsLink
+                        anchors.right: parent.right
+                        anchors.verticalCenter: newsTitle.verticalCenter
+                        text: qsTr("All news") + Theme.tr()
+                        pixelSize: Theme.type.small
+                        onClicked: window.currentSection = 1
+                    }
+                }
+                Row {
+                    id: latestNewsRow
+                    readonly property int columns: 3
+                    readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
+                    width: parent.width
+                    height: Math.max(0, homeSection.height - bannerArea.height - mainColumn.spacing - newsTitle.height - latestNews.spacing)
+                    spacing: Theme.spacing.l
+                    clip: true
+                    Repeater {
+                        model: window.newsList.length > 0 ? window.newsList.slice(0, latestNewsRow.columns)
+                                                          : (window.newsLoading ? latestNewsRow.columns : 0)
+                        NewsCard {
+                            width: latestNewsRow.cardWidth
+                            height: latestNewsRow.height
+                            title: typeof modelData === "object" ? (modelData.title || "") : ""
+                            summary: typeof modelData === "object" ? (modelData.text_short || "") : ""
+                            date: typeof modelData === "object" ? modelData.date : undefined
+                            imageUrl: typeof modelData === "object" ? (modelData.image || "") : ""
+                            onClicked: window.newsItemRequested(modelData)
+                        }
+                    }
+                    Text {
+                        visible: window.newsList.length === 0 && !window.newsLoading
+                        width: parent.width
+                        text: qsTr("No news yet. Check back soon!") + Theme.tr()
+                        color: Theme.colors.textMuted
+                        font.family: Theme.fontRegular
+                        font.pixelSize: Theme.type.body
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: sideColumn
+            anchors.right: parent.right
+            width: Theme.size.sideColumnWidth
+            spacing: Theme.spacing.xl
+
+            GameCard {
+                id: gameCard
+                width: parent.width
+                gamePath: window.settings ? window.settings.gamePath() : ""
+                installed: window.gameInstalled
+                onSettingsRequested: window.openSettings()
+            }
+
+            LinksCard {
+                id: linksCard
+                width: parent.width
+            }
+        }
+    }
+
+    // News: every article loaded so far.
+    GridView {
+        id: newsSection
+        visible: window.currentSection === 1
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.spacing.xl
+        readonly property int columns: Math.max(1, Math.floor((width + Theme.spacing.l) / (Theme.size.newsCardWidth + Theme.spacing.l)))
+        cellWidth: width / columns
+        cellHeight: 320 + Theme.spacing.l
+        clip: true
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator {}
+        model: window.newsList.length > 0 ? window.newsList : (window.newsLoading ? 6 : 0)
+        delegate: Item {
+            width: newsSection.cellWidth
+            height: newsSection.cellHeight
+            NewsCard {
+                anchors.fill: parent
+                anchors.rightMargin: Theme.spacing.l
+                anchors.bottomMargin: Theme.spacing.l
+                title: typeof modelData === "object" ? (modelData.title || "") : ""
+                summary: typeof modelData === "object" ? (modelData.text_short || "") : ""
+                date: typeof modelData === "object" ? modelData.date : undefined
+                imageUrl: typeof modelData === "object" ? (modelData.image || "") : ""
+                onClicked: window.newsItemRequested(modelData)
+            }
+        }
+    }
+
+    GameFooter {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: parent.width
+        gameAction: window.gameAction
+        actionInProgress: window.actionInProgress
+        paused: window.paused
+        progress: window.manager ? window.manager.progress : 0
+        phase: window.manager ? window.manager.phase : ""
+        loadedSize: window.manager ? window.manager.loadedSize : 0
+        totalSize: window.manager ? window.manager.totalSize : 0
+        loadingSpeed: window.manager ? window.manager.loadingSpeed : 0
+        versionText: window.manager ? window.manager.version : ""
+        statusText: window.gameInstalled ? qsTr("Ready to play") + Theme.tr()
+                                         : qsTr("The game is not installed yet") + Theme.tr()
+        onActionRequested: window.startAction(action)
+        onPauseRequested: {
+            if (window.manager)
+                window.manager.pauseLoad()
+            window.paused = true
+        }
+        onResumeRequested: {
+            if (window.manager)
+                window.manager.resumeLoad()
+            window.paused = false
+        }
+        onStopRequested: {
+            if (window.manager) {
+                window.manager.stopLoad()
+                window.manager.actionInProgress = false
+            }
+        }
+        Component.onCompleted: actionButton.forceActiveFocus()
+    }
+
+    SettingsPanel {
+        id: settingsPanel
+        onSaveRequested: window.saveSettings()
+    }
+}

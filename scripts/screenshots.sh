@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Saves a screenshot of each launcher window at scale 1 and 2 into <build>/screenshots.
+# The staged launcher (<build>/dist) runs in a temporary working folder under Xvfb with the
+# software Qt Quick back end, the closest to a player's screen that this machine has.
+#
+#   scripts/screenshots.sh <build-dir> [window ...]     windows: update login main
+#
+# Exits 0 when something it needs is missing, saying what, so that test runs go on.
+set -u
+
+build_dir=${1:-}
+if [[ -z "$build_dir" ]]; then
+    echo "usage: $0 <build-dir> [update|login|main ...]" >&2
+    exit 0
+fi
+shift
+build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "screenshots: no build folder $1, skipped"; exit 0; }
+windows=("$@")
+[[ ${#windows[@]} -eq 0 ]] && windows=(update login main)
+dist_dir="$build_dir/dist"
+out_dir="$build_dir/screenshots"
+
+skip() {
+    echo "screenshots: $*, skipped"
+    exit 0
+}
+
+if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
+    for tool in Xvfb xdotool import dbus-run-session; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (see scripts/packages.d/ui.txt)"
+    done
+    if [[ ! -x "$dist_dir/launcher" ]]; then
+        cmake --install "$build_dir" --prefix "$dist_dir" >/dev/null 2>&1 || true
+    fi
+    [[ -x "$dist_dir/launcher" ]] || skip "no staged launcher in $dist_dir"
+    mkdir -p "$out_dir"
+
+    # One X server for all shots, big enough for the main window at scale 2.
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 2600x1700x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [[ -s "$display_file" ]] && break
+        sleep 0.1
+    done
+    display_number=$(cat "$display_file")
+    rm -f "$display_file"
+    if [[ -z "$display_number" ]]; then
+        kill "$xvfb_pid" 2>/dev/null
+        skip "Xvfb did not start"
+    fi
+    ORV_SCREENSHOTS_INNER=1 DISPLAY=":$display_number" timeout 300 \
+        dbus-run-session -- "$0" "$build_dir" "${windows[@]}"
+    status=$?
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    [[ $status -eq 0 ]] || echo "screenshots: the capture run ended with status $status"
+    exit 0
+fi
+
+# Inside the X server and the D-Bus session.
+declare -A window_titles=([update]="Orv Launcher" [login]="Orv Launcher — Sign in" [main]="Orv Launcher — Main")
+
+capture() {
+    local window=$1 scale=$2 target=$3
+    local work_dir
+    work_dir=$(mktemp -d)
+    cp -a "$dist_dir/." "$work_dir/"
+    (
+        cd "$work_dir" || exit 1
+        ORV_UI_START_WINDOW=$window QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QT_SCALE_FACTOR=$scale \
+            exec ./launcher >"$work_dir/output.txt" 2>&1
+    ) &
+    local launcher_pid=$!
+    local window_id=""
+    for _ in $(seq 100); do
+        window_id=$(xdotool search --onlyvisible --pid "$launcher_pid" --name "^${window_titles[$window]}\$" 2>/dev/null | head -n 1)
+        [[ -n "$window_id" ]] && break
+        kill -0 "$launcher_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -n "$window_id" ]]; then
+        sleep 0.6 # first frames, fonts and images
+        if import -window "$window_id" "$target" 2>/dev/null; then
+            echo "screenshots: saved $target"
+        else
+            echo "screenshots: could not capture the $window window"
+        fi
+    else
+        echo "screenshots: the $window window did not appear; launcher output:"
+        sed 's/^/    /' "$work_dir/output.txt" | tail -n 20
+    fi
+    kill "$launcher_pid" 2>/dev/null
+    wait "$launcher_pid" 2>/dev/null
+    rm -rf "$work_dir"
+}
+
+for window in "${windows[@]}"; do
+    [[ -n "${window_titles[$window]:-}" ]] || { echo "screenshots: unknown window $window"; continue; }
+    capture "$window" 1 "$out_dir/$window.png"
+    capture "$window" 2 "$out_dir/$window@2x.png"
+done
+exit 0
