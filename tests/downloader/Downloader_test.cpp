@@ -1,0 +1,397 @@
+// The downloader library through its C interface, against the stand-in content server.
+
+#include "ContentFixture.h"
+#include "DownloaderEvents.h"
+#include "FolderLock.h"
+#include "Manifest.h"
+#include "StandinProcess.h"
+#include "orv_downloader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <unistd.h>
+
+class DownloaderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    StandinProcess _standin;
+    std::unique_ptr<ContentFixture> _fixture;
+    QString _contentFolder;
+    QStringList _phases;
+    qint64 _downloadTotal = -1;  // total of the last progress report while downloading
+    qint64 _lastDone = -1;
+    qint64 _lastTotal = -1;
+
+    struct Outcome {
+        bool finished = false;
+        QString error;
+    };
+
+    QString contentUrl() const
+    {
+        return _standin.webUrl(QStringLiteral("/content/") + _contentFolder + '/').toString();
+    }
+
+    QString contentPath(const QString &relative = QString()) const
+    {
+        return _standin.contentRoot() + '/' + _contentFolder + (relative.isEmpty() ? QString() : '/' + relative);
+    }
+
+    void start(bool repair, const QString &folder = QString())
+    {
+        _phases.clear();
+        _downloadTotal = -1;
+        const QByteArray game = (folder.isEmpty() ? _fixture->gameDir() : folder).toUtf8();
+        if (repair)
+            dl_start_repair("test-token", game.constData());
+        else
+            dl_start_update("test-token", game.constData());
+        DownloaderEvents::registerCallbacks();  // after the start call, as the launcher does
+    }
+
+    Outcome wait(int timeoutMs = 30000)
+    {
+        QSignalSpy finished(&DownloaderEvents::instance(), &DownloaderEvents::finished);
+        QSignalSpy failed(&DownloaderEvents::instance(), &DownloaderEvents::failed);
+        QElapsedTimer timer;
+        timer.start();
+        while (finished.isEmpty() && failed.isEmpty() && timer.elapsed() < timeoutMs)
+            finished.wait(50);
+        Outcome outcome;
+        outcome.finished = !finished.isEmpty();
+        if (!failed.isEmpty())
+            outcome.error = failed.first().first().toString();
+        return outcome;
+    }
+
+    Outcome run(bool repair = false, const QString &folder = QString())
+    {
+        start(repair, folder);
+        return wait();
+    }
+
+    QJsonObject fault(const QJsonObject &fields) const
+    {
+        QJsonObject object = fields;
+        object.insert(QStringLiteral("route"), QStringLiteral("/content/") + _contentFolder + QStringLiteral("/packs/"));
+        return object;
+    }
+
+    void writeSignedPointer(const orv::dl::SigningKey &key, const QString &manifestRelative, quint64 build)
+    {
+        QFile manifest(contentPath(manifestRelative));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        const std::string blob = manifest.readAll().toStdString();
+        orv::dl::LatestPointer pointer;
+        pointer.channel = "live";
+        pointer.build = build;
+        pointer.manifestPath = manifestRelative.toStdString();
+        pointer.manifestSha256 = orv::dl::sha256(blob.data(), blob.size());
+        pointer.manifestSize = blob.size();
+        const std::string signedPointer = key.sign("latest", pointer.toJson());
+        QFile latest(contentPath(QStringLiteral("channels/live/latest")));
+        QVERIFY(latest.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        latest.write(signedPointer.data(), qint64(signedPointer.size()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(_standin.start(), qPrintable(_standin.errorString()));
+        dl_init();
+        connect(&DownloaderEvents::instance(), &DownloaderEvents::phaseChanged, this,
+                [this](const QString &phase) { _phases << phase; });
+        connect(&DownloaderEvents::instance(), &DownloaderEvents::progress, this,
+                [this](qint64 done, qint64 total, qint64) {
+                    if (!_phases.isEmpty() && _phases.last() == QStringLiteral("Downloading"))
+                        _downloadTotal = total;
+                    _lastDone = done;
+                    _lastTotal = total;
+                });
+    }
+
+    void init()
+    {
+        QVERIFY(_standin.clearFaults());
+        _contentFolder = QString::fromLatin1(QTest::currentTestFunction()) + QString::fromLatin1(QTest::currentDataTag())
+                             .replace(' ', '_');
+        _fixture = std::make_unique<ContentFixture>(contentPath());
+        _fixture->writeConfig(contentUrl());
+    }
+
+    void cleanup()
+    {
+        dl_stop();
+        _fixture.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        dl_shutdown();
+    }
+
+    void installsIntoAnEmptyFolder()
+    {
+        _fixture->makeBuild(3 * 1024 * 1024, 10);
+        QVERIFY(_fixture->publish() > 0);
+        const Outcome outcome = run();
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_fixture->compareTree(), QString());
+        QVERIFY(_phases.contains(QStringLiteral("Checking files")));
+        QVERIFY(_phases.contains(QStringLiteral("Downloading")));
+        QCOMPARE(_phases.last(), QStringLiteral("Applying"));
+        QCOMPARE(_lastDone, _lastTotal);
+        QVERIFY(QFile::exists(_fixture->gameDir() + QStringLiteral("/.orv/installed.manifest")));
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/.orv/journal")));
+
+        // The same build again: nothing to download.
+        const Outcome again = run();
+        QVERIFY2(again.finished, qPrintable(again.error));
+        QVERIFY(!_phases.contains(QStringLiteral("Downloading")));
+    }
+
+    void updateDownloadsOnlyWhatChanged()
+    {
+        _fixture->makeBuild(4 * 1024 * 1024, 20);
+        QVERIFY(_fixture->publish() > 0);
+        QVERIFY(run().finished);
+        ContentFixture::writeData(_fixture->gameDir() + QStringLiteral("/saves/player.sav"), 1000, 1);
+
+        const QString big = _fixture->buildDir() + QStringLiteral("/data/big.pak");
+        for (int i = 0; i < 4; ++i)
+            ContentFixture::flipBytes(big, 50000 + i * 400000, 16);
+        QFile text(_fixture->buildDir() + QStringLiteral("/data/text.dat"));
+        QVERIFY(text.open(QIODevice::Append));
+        text.write("appended line\n");
+        text.close();
+        QVERIFY(QFile::remove(_fixture->buildDir() + QStringLiteral("/maps/two.map")));
+        ContentFixture::writeData(_fixture->buildDir() + QStringLiteral("/maps/three.map"), 100000, 3);
+        QFile client(_fixture->buildDir() + QStringLiteral("/client"));
+        QVERIFY(client.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));  // mode change only
+        const qint64 expected = _fixture->publish(1);
+        QVERIFY(expected > 0);
+
+        const Outcome outcome = run();
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_downloadTotal, expected);
+        QVERIFY2(expected < 4 * 2 * 256 * 1024 + 300 * 1024, qPrintable(QString::number(expected)));
+        QCOMPARE(_fixture->compareTree({QStringLiteral("saves/player.sav")}), QString());
+        QVERIFY(QFile::exists(_fixture->gameDir() + QStringLiteral("/saves/player.sav")));
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/maps/two.map")));
+    }
+
+    void repairFixesDamagedAndMissingFiles()
+    {
+        _fixture->makeBuild(3 * 1024 * 1024, 30);
+        QVERIFY(_fixture->publish() > 0);
+        QVERIFY(run().finished);
+        const QString game = _fixture->gameDir();
+        ContentFixture::flipBytes(game + QStringLiteral("/data/big.pak"), 700000, 3);
+        ContentFixture::flipBytes(game + QStringLiteral("/data/big.pak"), 1200000, 1);
+        QVERIFY(QFile::remove(game + QStringLiteral("/maps/one.map")));
+        QFile text(game + QStringLiteral("/data/text.dat"));
+        QVERIFY(text.resize(1000));
+        QFile::remove(game + QStringLiteral("/client"));
+        QVERIFY(QFile::link(QStringLiteral("/etc/hostname"), game + QStringLiteral("/client")));
+
+        const Outcome outcome = run(true);
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_fixture->compareTree(), QString());
+        QVERIFY(_phases.contains(QStringLiteral("Verifying")));
+        // Two damaged chunks, one lost map (3/8 MiB), the truncated text file (compressed) and the client.
+        QVERIFY2(_downloadTotal < 2 * 256 * 1024 + 3 * 1024 * 1024 / 8 + 3 * 1024 * 1024 / 4,
+                 qPrintable(QString::number(_downloadTotal)));
+    }
+
+    void survivesServerFaults_data()
+    {
+        QTest::addColumn<QJsonObject>("faultFields");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("503 twice") << QJsonObject{{"status", 503}, {"count", 2}} << true;
+        QTest::newRow("dropped connection") << QJsonObject{{"drop_after_bytes", 300000}, {"count", 3}} << true;
+        QTest::newRow("200 instead of 206") << QJsonObject{{"ignore_range", true}, {"count", -1}} << true;
+        QTest::newRow("damaged bytes") << QJsonObject{{"corrupt", true}, {"count", 2}} << true;
+        QTest::newRow("stall") << QJsonObject{{"stall_after_bytes", 100000}, {"stall_ms", 6000}, {"count", 1}}
+                               << true;
+        QTest::newRow("503 for good") << QJsonObject{{"status", 503}, {"count", -1}} << false;
+        QTest::newRow("401") << QJsonObject{{"status", 401}, {"count", -1}} << false;
+    }
+
+    void survivesServerFaults()
+    {
+        QFETCH(QJsonObject, faultFields);
+        QFETCH(bool, succeeds);
+        _fixture->makeBuild(3 * 1024 * 1024, 40);
+        QVERIFY(_fixture->publish() > 0);
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"max_retries", 3}, {"low_speed_seconds", 1}});
+        QVERIFY(_standin.addFault(fault(faultFields)));
+        const Outcome outcome = run();
+        if (succeeds) {
+            QVERIFY2(outcome.finished, qPrintable(outcome.error));
+            QCOMPARE(_fixture->compareTree(), QString());
+        } else {
+            QVERIFY(!outcome.finished);
+            QVERIFY2(outcome.error.contains(QStringLiteral("HTTP")), qPrintable(outcome.error));
+            QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/.orv/installed.manifest")));
+            // Nothing half-written lies among the game files.
+            QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/data/big.pak")));
+        }
+    }
+
+    void refusesForgedOldOrHostileReleases_data()
+    {
+        QTest::addColumn<int>("attack");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("signed by another key") << 0 << "signature";
+        QTest::newRow("rollback to an older build") << 1 << "older than the installed build";
+        QTest::newRow("path leaving the folder") << 2 << "unsafe path";
+        QTest::newRow("manifest swapped under the pointer") << 3 << "does not match";
+    }
+
+    void refusesForgedOldOrHostileReleases()
+    {
+        QFETCH(int, attack);
+        QFETCH(QString, message);
+        _fixture->makeBuild(512 * 1024, 50);
+        QVERIFY(_fixture->publish() > 0);
+        ContentFixture::writeData(_fixture->buildDir() + QStringLiteral("/data/extra.bin"), 1000, 5);
+        QVERIFY(_fixture->publish() > 0);  // build 2
+        QVERIFY(run().finished);
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"max_retries", 1}});
+        const QString outside = _fixture->workPath(QStringLiteral("outside"));
+
+        if (attack == 0) {
+            orv::dl::SigningKey other;
+            other.generate();
+            writeSignedPointer(other, QStringLiteral("manifests/2.manifest"), 2);
+        } else if (attack == 1) {
+            writeSignedPointer(_fixture->key(), QStringLiteral("manifests/1.manifest"), 1);
+        } else if (attack == 2) {
+            QFile original(contentPath(QStringLiteral("manifests/2.manifest")));
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            orv::dl::Manifest manifest;
+            std::string error;
+            QVERIFY(orv::dl::Manifest::fromSignedBlob(original.readAll().toStdString(), _fixture->key().publicKey(),
+                                                      manifest, error));
+            manifest.build = 3;
+            manifest.files[0].path = "../outside/evil";
+            const std::string blob = manifest.toSignedBlob(_fixture->key());
+            QFile hostile(contentPath(QStringLiteral("manifests/3.manifest")));
+            QVERIFY(hostile.open(QIODevice::WriteOnly));
+            hostile.write(blob.data(), qint64(blob.size()));
+            hostile.close();
+            writeSignedPointer(_fixture->key(), QStringLiteral("manifests/3.manifest"), 3);
+        } else {
+            QFile pointed(contentPath(QStringLiteral("manifests/2.manifest")));
+            QVERIFY(pointed.remove());
+            QVERIFY(QFile::copy(contentPath(QStringLiteral("manifests/1.manifest")),
+                                contentPath(QStringLiteral("manifests/2.manifest"))));
+        }
+        const Outcome outcome = run();
+        QVERIFY(!outcome.finished);
+        QVERIFY2(outcome.error.contains(message), qPrintable(outcome.error));
+        QVERIFY(!QFile::exists(outside));
+        QCOMPARE(_fixture->compareTree(), QString());  // build 2 stays installed
+    }
+
+    void refusesToWriteThroughALink()
+    {
+        _fixture->makeBuild(256 * 1024, 60);
+        QVERIFY(_fixture->publish() > 0);
+        const QString outside = _fixture->workPath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(_fixture->gameDir()));
+        QVERIFY(QFile::link(outside, _fixture->gameDir() + QStringLiteral("/data")));
+        for (const bool repair : {false, true}) {
+            const Outcome outcome = run(repair);
+            QVERIFY(!outcome.finished);
+            QVERIFY2(outcome.error.contains(QStringLiteral("symbolic link")), qPrintable(outcome.error));
+            QVERIFY(QDir(outside).isEmpty());
+        }
+    }
+
+    void pausesResumesAndStops()
+    {
+        _fixture->makeBuild(3 * 1024 * 1024, 70);
+        QVERIFY(_fixture->publish() > 0);
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 3 * 1024 * 1024}});
+        start(false);
+        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
+        dl_pause();
+        QTest::qWait(300);
+        const qint64 pausedAt = _lastDone;
+        QTest::qWait(600);
+        QCOMPARE(_lastDone, pausedAt);
+        dl_resume();
+        Outcome outcome = wait();
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_fixture->compareTree(), QString());
+
+        // A stop ends the job silently; the next start resumes it.
+        const QString second = _fixture->workPath(QStringLiteral("second"));
+        start(false, second);
+        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
+        dl_stop();
+        const Outcome stopped = wait(800);
+        QVERIFY(!stopped.finished);
+        QVERIFY(stopped.error.isEmpty());
+        QVERIFY(QFile::exists(second + QStringLiteral("/.orv/journal")));
+        outcome = run(false, second);
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+    }
+
+    void refusesASecondJob()
+    {
+        _fixture->makeBuild(2 * 1024 * 1024, 80);
+        QVERIFY(_fixture->publish() > 0);
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 2 * 1024 * 1024}});
+        QSignalSpy failed(&DownloaderEvents::instance(), &DownloaderEvents::failed);
+        start(false);
+        dl_start_repair("test-token", _fixture->gameDir().toUtf8().constData());
+        QVERIFY(failed.wait(5000));
+        QVERIFY(failed.first().first().toString().contains(QStringLiteral("already running")));
+        const Outcome outcome = wait();  // the running job carries on
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_fixture->compareTree(), QString());
+
+        // Another process working on the folder holds its lock.
+        orv::dl::FolderLock lock;
+        QVERIFY(lock.tryLock((_fixture->gameDir() + QStringLiteral("/.orv/lock")).toStdString()));
+        const Outcome locked = run();
+        QVERIFY(locked.error.contains(QStringLiteral("Another download job")));
+    }
+
+    void diskFullGivesACleanErrorAndResumes()
+    {
+        if (geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        const QString game = _fixture->gameDir();
+        QVERIFY(QDir().mkpath(game));
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=8m", "tmpfs", game}) != 0)
+            QSKIP("cannot mount a tmpfs here");
+        struct Unmount {
+            QString path;
+            ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+        } unmount{game};
+        _fixture->makeBuild(6 * 1024 * 1024, 90);
+        QVERIFY(_fixture->publish() > 0);
+        const Outcome full = run();
+        QVERIFY(!full.finished);
+        QVERIFY2(full.error.contains(QStringLiteral("free disk space")), qPrintable(full.error));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,size=64m", game}), 0);
+        const Outcome outcome = run();
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_fixture->compareTree(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloaderTest)
+#include "Downloader_test.moc"
