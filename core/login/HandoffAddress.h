@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace Quillon {
+
+// The token and e-mail address carried by a login hand-off address: a scheme, "://" and
+// key=value pairs joined by "&". Both the orv: address of a social login and the Steam
+// exchange service's answer have this form. Nothing after "://" is stripped, so a "?" or
+// a path there becomes part of the first key; later pairs win over earlier ones, and
+// values are percent-decoded.
+struct HandoffAddress {
+    QString token;
+    QString email;
+
+    static HandoffAddress parse(const QString &text);
+};
+
+}

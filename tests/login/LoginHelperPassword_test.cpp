@@ -1,0 +1,340 @@
+// Login with login and password against real HTTPS servers on 127.0.0.1: a scripted server
+// for the exact answers, and the certificate checks that make the TLS real.
+
+#include "ScriptedHttpServer.h"
+
+#include "login/LoginHelper.h"
+#include "services/OrvCore.h"
+#include "services/UrlsManager.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Quillon::LoginHelper;
+
+namespace {
+
+const QByteArray loginPath = "/api/proxy/login";
+const QByteArray oneTimePath = "/api/proxy/session/5f3a";
+
+struct Emission {
+    bool success;
+    QString error;
+};
+
+// Every log line of the process, to check that no secret reaches one.
+QStringList capturedLog;
+QtMessageHandler previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLog.append(message);
+    previousHandler(type, context, message);
+}
+
+}
+
+class LoginHelperPasswordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void tokenFromLocationHeader_data();
+    void tokenFromLocationHeader();
+    void serviceErrorAnswer_data();
+    void serviceErrorAnswer();
+    void loginUrlAndErrorInOneAnswer();
+    void emptyAnswerEndsWithoutSignal();
+    void refusedConnection();
+    void untrustedCertificateFails();
+    void requestBodyBytes_data();
+    void requestBodyBytes();
+
+private:
+    void useLoginService(const QUrl &serviceRoot);
+    // Runs one attempt and returns every emission it made, in order.
+    QList<Emission> attempt(LoginHelper &helper, int expectedEmissions, const QString &login = QStringLiteral("player"),
+                            const QString &password = QStringLiteral("secret"), bool remember = true);
+    void answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location);
+
+    QTemporaryDir _work;
+    QString _certificate;
+    QString _key;
+};
+
+void LoginHelperPasswordTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(_work.isValid());
+    _certificate = qEnvironmentVariable("ORV_STANDIN_CERT");
+    _key = qEnvironmentVariable("ORV_STANDIN_KEY");
+    QVERIFY2(QFile::exists(_certificate) && QFile::exists(_key), "the build's login certificate is needed");
+    // As start-up does: trust the build's login service certificate.
+    OrvCore::setCaCertificates();
+    previousHandler = qInstallMessageHandler(captureMessage);
+}
+
+void LoginHelperPasswordTest::init()
+{
+    useLoginService(QUrl(QStringLiteral("https://127.0.0.1:1")));
+}
+
+void LoginHelperPasswordTest::useLoginService(const QUrl &serviceRoot)
+{
+    QJsonObject constants;
+    constants.insert(QStringLiteral("project_id"), QStringLiteral("7"));
+    constants.insert(QStringLiteral("login_url"),
+                     serviceRoot.toString() + QStringLiteral("/api/proxy/login?projectId=%1&redirect_url=orv%3a%2f%2f"));
+    const QString path = _work.filePath(QStringLiteral("api_constants.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(constants).toJson());
+    file.close();
+    QVERIFY(Quillon::UrlsManager::instance().init(path));
+}
+
+QList<Emission> LoginHelperPasswordTest::attempt(LoginHelper &helper, int expectedEmissions, const QString &login,
+                                                 const QString &password, bool remember)
+{
+    QSignalSpy finished(&helper, &LoginHelper::loginWithLoginPassFinished);
+    helper.startLoginWithLoginPass(login, password, remember);
+    while (finished.count() < expectedEmissions && finished.wait(10000)) {
+    }
+    // Nothing more may follow.
+    finished.wait(200);
+    QList<Emission> emissions;
+    for (const QList<QVariant> &arguments : finished)
+        emissions.append({arguments.at(0).toBool(), arguments.at(1).toString()});
+    return emissions;
+}
+
+void LoginHelperPasswordTest::answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location)
+{
+    const QByteArray oneTimeAddress = server.url(QString::fromLatin1(oneTimePath)).toEncoded();
+    server.setResponse(QString::fromLatin1(loginPath),
+                       ScriptedHttpServer::jsonResponse(200, "{\"login_url\": \"" + oneTimeAddress + "\"}"));
+    ScriptedHttpServer::Response redirect;
+    redirect.status = 302;
+    if (!location.isEmpty())
+        redirect.headers.append(qMakePair(QByteArray("Location"), location));
+    server.setResponse(QString::fromLatin1(oneTimePath), redirect);
+}
+
+void LoginHelperPasswordTest::tokenFromLocationHeader_data()
+{
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("token last") << QByteArray("orv://?token=4f2c9a") << true << "4f2c9a";
+    QTest::newRow("more parameters follow") << QByteArray("orv://?token=4f2c&email=a%40b.c&x=1") << true
+                                            << "4f2c&email=a%40b.c&x=1";
+    QTest::newRow("token= twice") << QByteArray("orv://?token=first&next=token=second") << true << "first&next=";
+    QTest::newRow("ends in token=") << QByteArray("orv://?token=") << true << "";
+    QTest::newRow("no token") << QByteArray("orv://?session=4f2c") << false << "previous";
+    QTest::newRow("no Location header") << QByteArray() << false << "previous";
+}
+
+void LoginHelperPasswordTest::tokenFromLocationHeader()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(bool, success);
+    QFETCH(QString, token);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    useLoginService(server.url(QString()));
+    LoginHelper helper;
+
+    // A first login leaves a token behind that a failed one must not touch.
+    answerLoginWithOneTimeAddress(server, "orv://?token=previous");
+    QCOMPARE(attempt(helper, 1).size(), 1);
+    QCOMPARE(helper.token(), QStringLiteral("previous"));
+
+    answerLoginWithOneTimeAddress(server, location);
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QCOMPARE(emissions.first().success, success);
+    if (success)
+        QVERIFY(emissions.first().error.isNull());
+    else
+        QCOMPARE(emissions.first().error, QStringLiteral("Server error."));
+    QCOMPARE(helper.token(), token);
+    QVERIFY(helper.login().isNull());
+
+    // Neither the password, nor the token, nor the one-time address reached the log.
+    for (const QString &line : qAsConst(capturedLog)) {
+        QVERIFY2(!line.contains(QStringLiteral("secret")), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("previous")), qPrintable(line));
+        QVERIFY2(token.isEmpty() || !line.contains(token), qPrintable(line));
+        QVERIFY2(!line.contains(QStringLiteral("5f3a")), qPrintable(line));
+    }
+
+    // The one-time address was fetched without following the redirect, with no extra headers.
+    const ScriptedHttpServer::Request fetch = server.requests().last();
+    QCOMPARE(fetch.method, QByteArray("GET"));
+    QCOMPARE(fetch.path(), QString::fromLatin1(oneTimePath));
+    QVERIFY(fetch.header("Content-Type").isEmpty());
+}
+
+void LoginHelperPasswordTest::serviceErrorAnswer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("emissionCount");
+
+    // With an HTTP error status the network error comes first; the description is the last word.
+    QTest::newRow("401 with description") << 401 << 2;
+    QTest::newRow("200 with description") << 200 << 1;
+}
+
+void LoginHelperPasswordTest::serviceErrorAnswer()
+{
+    QFETCH(int, status);
+    QFETCH(int, emissionCount);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    useLoginService(server.url(QString()));
+    server.setResponse(QString::fromLatin1(loginPath),
+                       ScriptedHttpServer::jsonResponse(status, R"({"error": {"description": "Invalid login or password."}})"));
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, emissionCount);
+    QCOMPARE(emissions.size(), emissionCount);
+    for (const Emission &emission : emissions)
+        QVERIFY(!emission.success);
+    QCOMPARE(emissions.last().error, QStringLiteral("Invalid login or password."));
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(helper.token().isNull());
+}
+
+void LoginHelperPasswordTest::loginUrlAndErrorInOneAnswer()
+{
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    useLoginService(server.url(QString()));
+    answerLoginWithOneTimeAddress(server, "orv://?token=7c1d");
+    const QByteArray oneTimeAddress = server.url(QString::fromLatin1(oneTimePath)).toEncoded();
+    server.setResponse(QString::fromLatin1(loginPath),
+                       ScriptedHttpServer::jsonResponse(200, "{\"login_url\": \"" + oneTimeAddress
+                                                                 + "\", \"error\": {\"description\": \"Try later.\"}}"));
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 2);
+    QCOMPARE(emissions.size(), 2);
+    QVERIFY(!emissions.at(0).success);
+    QCOMPARE(emissions.at(0).error, QStringLiteral("Try later."));
+    QVERIFY(emissions.at(1).success);
+    QCOMPARE(helper.token(), QStringLiteral("7c1d"));
+    QCOMPARE(server.requests().size(), 2);
+}
+
+void LoginHelperPasswordTest::emptyAnswerEndsWithoutSignal()
+{
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    useLoginService(server.url(QString()));
+    server.setResponse(QString::fromLatin1(loginPath), ScriptedHttpServer::jsonResponse(200, "not json"));
+
+    LoginHelper helper;
+    QCOMPARE(attempt(helper, 0).size(), 0);
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void LoginHelperPasswordTest::refusedConnection()
+{
+    // A port that was just free and has nobody listening.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    useLoginService(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(closedPort)));
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QVERIFY(!emissions.first().success);
+    QCOMPARE(emissions.first().error, QStringLiteral("Connection refused"));
+}
+
+void LoginHelperPasswordTest::untrustedCertificateFails()
+{
+    // A certificate for the same names that nobody vouches for.
+    const QString certificate = _work.filePath(QStringLiteral("untrusted-cert.pem"));
+    const QString key = _work.filePath(QStringLiteral("untrusted-key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), certificate});
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(certificate, key));
+    useLoginService(server.url(QString()));
+    answerLoginWithOneTimeAddress(server, "orv://?token=should-never-arrive");
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QVERIFY(!emissions.first().success);
+    QVERIFY(!emissions.first().error.isEmpty());
+    QVERIFY(helper.token().isNull());
+    // The credentials never reached the server.
+    QVERIFY(server.requests().isEmpty());
+}
+
+void LoginHelperPasswordTest::requestBodyBytes_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<QByteArray>("body");
+
+    QTest::newRow("remember false") << "player" << "pa ss\"word" << false
+                                    << QByteArray("{\n    \"password\": \"pa ss\\\"word\",\n    \"remember_me\": false,\n"
+                                                  "    \"username\": \"player\"\n}\n");
+    QTest::newRow("remember true, non-ASCII") << QString::fromUtf8("игрок") << "p" << true
+                                              << QByteArray("{\n    \"password\": \"p\",\n    \"remember_me\": true,\n"
+                                                            "    \"username\": \"\xd0\xb8\xd0\xb3\xd1\x80\xd0\xbe\xd0\xba\"\n}\n");
+}
+
+void LoginHelperPasswordTest::requestBodyBytes()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(bool, remember);
+    QFETCH(QByteArray, body);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    useLoginService(server.url(QString()));
+    answerLoginWithOneTimeAddress(server, "orv://?token=1");
+
+    LoginHelper helper;
+    QCOMPARE(attempt(helper, 1, login, password, remember).size(), 1);
+    const ScriptedHttpServer::Request post = server.requests().first();
+    QCOMPARE(post.method, QByteArray("POST"));
+    QCOMPARE(post.path(), QString::fromLatin1(loginPath));
+    QCOMPARE(post.query().queryItemValue(QStringLiteral("projectId")), QStringLiteral("7"));
+    QCOMPARE(post.query().queryItemValue(QStringLiteral("redirect_url"), QUrl::FullyDecoded), QStringLiteral("orv://"));
+    QCOMPARE(post.header("Content-Type"), QByteArray("application/json"));
+    QCOMPARE(post.body, body);
+}
+
+QTEST_GUILESS_MAIN(LoginHelperPasswordTest)
+#include "LoginHelperPassword_test.moc"

@@ -1,0 +1,308 @@
+// Social providers and the token hand-off: the providers list from a scripted HTTPS server,
+// and the hand-off file written by a real second launcher process started for an address.
+
+#include "IsolatedUserEnvironment.h"
+#include "LauncherProcess.h"
+#include "ScriptedHttpServer.h"
+#include "TestPaths.h"
+
+#include "login/LoginHelper.h"
+#include "services/OrvCore.h"
+#include "services/UrlsManager.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Quillon::LoginHelper;
+using Quillon::PairsList;
+
+class LoginHelperSocialTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void providersInServiceOrder_data();
+    void providersInServiceOrder();
+    void cachedListAndForceLoad();
+    void failedRequestReportsTwice_data();
+    void failedRequestReportsTwice();
+
+    void handOffFromSecondLauncher_data();
+    void handOffFromSecondLauncher();
+    void secondChangeNeedsRearming();
+    void symbolicLinkIsNotFollowed();
+
+private:
+    void useProvidersService(const QUrl &address);
+    // Starts the launcher as the system does for an orv: address and waits for it to end.
+    void runSecondLauncher(const QString &address);
+
+    IsolatedUserEnvironment _user;
+    QTemporaryDir _work;
+    QString _certificate;
+    QString _key;
+};
+
+void LoginHelperSocialTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(_user.isValid());
+    QVERIFY(_work.isValid());
+    // This process and the second launcher meet in the same private runtime folder.
+    _user.applyToCurrentProcess();
+    _certificate = qEnvironmentVariable("ORV_STANDIN_CERT");
+    _key = qEnvironmentVariable("ORV_STANDIN_KEY");
+    OrvCore::setCaCertificates();
+}
+
+void LoginHelperSocialTest::useProvidersService(const QUrl &address)
+{
+    QJsonObject constants;
+    constants.insert(QStringLiteral("project_id"), QStringLiteral("7"));
+    constants.insert(QStringLiteral("social_network_list_url"), address.toString());
+    const QString path = _work.filePath(QStringLiteral("api_constants.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(constants).toJson());
+    file.close();
+    QVERIFY(Quillon::UrlsManager::instance().init(path));
+}
+
+void LoginHelperSocialTest::providersInServiceOrder_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("links");
+
+    QTest::newRow("c, a, b stays c, a, b")
+        << QByteArray(R"({"c": "https://c.example/login", "a": "https://a.example/login", "b": "https://b.example/login"})")
+        << QStringList{"c", "a", "b"}
+        << QStringList{"https://c.example/login", "https://a.example/login", "https://b.example/login"};
+    QTest::newRow("white space before a colon comes first")
+        << QByteArray("{\"a\": \"https://a\",\n \"b\" : \"https://b\", \"c\":\"https://c\"}") << QStringList{"b", "a", "c"}
+        << QStringList{"https://b", "https://a", "https://c"};
+    QTest::newRow("non-ASCII names") << QByteArray("{\"\xd0\x92\xd0\x9a\": \"https://vk\", \"Steam\": \"https://s\"}")
+                                     << QStringList{QString::fromUtf8("ВК"), "Steam"} << QStringList{"https://vk", "https://s"};
+    QTest::newRow("value not a string") << QByteArray(R"({"a": 5})") << QStringList{"a"} << QStringList{""};
+    QTest::newRow("not an object") << QByteArray(R"(["a", "b"])") << QStringList() << QStringList();
+}
+
+void LoginHelperSocialTest::providersInServiceOrder()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, links);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    server.setResponse(QStringLiteral("/api/social/login_urls"), ScriptedHttpServer::jsonResponse(200, answer));
+    useProvidersService(server.url(QStringLiteral("/api/social/login_urls?projectId=7")));
+
+    LoginHelper helper;
+    QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);
+    QVERIFY(helper.loadSocialProviders());
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().at(0).toBool(), true);
+
+    const PairsList signalled = loaded.first().at(1).value<PairsList>();
+    QCOMPARE(signalled, helper.socProviders());
+    QStringList signalledNames;
+    for (const auto &pair : signalled)
+        signalledNames.append(pair.first);
+    QCOMPARE(signalledNames, names);
+
+    const QVariantList forQml = helper.getVariantSocProviders();
+    QCOMPARE(forQml.size(), names.size());
+    for (int i = 0; i < forQml.size(); ++i) {
+        const QVariantMap entry = forQml.at(i).toMap();
+        QCOMPARE(entry.keys(), (QStringList{"link", "title"}));
+        QCOMPARE(entry.value(QStringLiteral("title")).toString(), names.at(i));
+        QCOMPARE(entry.value(QStringLiteral("link")).toString(), links.at(i));
+    }
+}
+
+void LoginHelperSocialTest::cachedListAndForceLoad()
+{
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(200, R"({"a": "https://a"})"));
+    useProvidersService(server.url(QStringLiteral("/list")));
+
+    LoginHelper helper;
+    QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);
+    // Two calls before the first answer send two requests.
+    QVERIFY(helper.loadSocialProviders());
+    QVERIFY(helper.loadSocialProviders(false));
+    while (loaded.count() < 2)
+        QVERIFY(loaded.wait(10000));
+    QCOMPARE(server.requests().size(), 2);
+
+    // With a list in hand nothing is asked and nothing is signalled.
+    QTest::ignoreMessage(QtInfoMsg, "Start loading social providers!");
+    QVERIFY(!helper.loadSocialProviders());
+    QVERIFY(!loaded.wait(300));
+    QCOMPARE(server.requests().size(), 2);
+
+    server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(200, R"({"b": "https://b"})"));
+    QVERIFY(helper.loadSocialProviders(true));
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(server.requests().size(), 3);
+    QCOMPARE(helper.socProviders(), (PairsList{{"b", "https://b"}}));
+}
+
+void LoginHelperSocialTest::failedRequestReportsTwice_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("connection refused") << true;
+    QTest::newRow("HTTP error") << false;
+}
+
+void LoginHelperSocialTest::failedRequestReportsTwice()
+{
+    QFETCH(bool, refused);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(_certificate, _key));
+    server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(200, R"({"a": "https://a"})"));
+    useProvidersService(server.url(QStringLiteral("/list")));
+
+    LoginHelper helper;
+    QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);
+    QVERIFY(helper.loadSocialProviders());
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(helper.socProviders().size(), 1);
+    loaded.clear();
+
+    if (refused) {
+        const QUrl address = server.url(QStringLiteral("/list"));
+        server.close();
+        useProvidersService(address);
+    } else {
+        server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(500, R"({"a": "https://a"})"));
+    }
+    QVERIFY(helper.loadSocialProviders(true));
+    while (loaded.count() < 2)
+        QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.at(0).at(0).toBool(), false);
+    QVERIFY(loaded.at(0).at(1).value<PairsList>().isEmpty());
+    QCOMPARE(loaded.at(1).at(0).toBool(), true);
+    if (refused)
+        QVERIFY(loaded.at(1).at(1).value<PairsList>().isEmpty());
+    // A failed request replaces the cache with what its body held.
+    QCOMPARE(helper.socProviders(), loaded.at(1).at(1).value<PairsList>());
+}
+
+void LoginHelperSocialTest::runSecondLauncher(const QString &address)
+{
+    QVERIFY2(!TestPaths::launcher().isEmpty(), "ORV_LAUNCHER names the launcher of this build");
+    QTemporaryDir folder;
+    LauncherProcess second(TestPaths::launcher(), folder.path(), _user.processEnvironment());
+    second.start({QStringLiteral("--"), address});
+    QVERIFY(second.waitForExit(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+}
+
+void LoginHelperSocialTest::handOffFromSecondLauncher_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("email");
+
+    QTest::newRow("good address") << "orv://token=6d0c1f&email=player%40example.com" << true << "6d0c1f"
+                                  << "player@example.com";
+    QTest::newRow("? after ://") << "orv://?token=6d0c1f&email=player%40example.com" << false << ""
+                                 << "player@example.com";
+    QTest::newRow("empty token") << "orv://token=&email=player%40example.com" << false << ""
+                                 << "player@example.com";
+    QTest::newRow("no email") << "orv://token=6d0c1f" << false << "6d0c1f" << "";
+}
+
+void LoginHelperSocialTest::handOffFromSecondLauncher()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, success);
+    QFETCH(QString, token);
+    QFETCH(QString, email);
+
+    LoginHelper helper;
+    QSignalSpy finished(&helper, &LoginHelper::loginWithSocialProviderFinished);
+    helper.startFileWatcher();
+    {
+        QFile handOff(OrvCore::tokenFilePath());
+        QVERIFY(handOff.open(QIODevice::ReadOnly));
+        QCOMPARE(handOff.readAll(), QByteArray("dummy"));
+        QCOMPARE(handOff.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    }
+    QVERIFY(!finished.wait(200));
+
+    runSecondLauncher(address);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), success);
+    QCOMPARE(helper.token(), token);
+    QCOMPARE(helper.login(), email);
+
+    // The token does not stay behind on disk once it has been read.
+    QFile handOff(OrvCore::tokenFilePath());
+    QVERIFY(handOff.open(QIODevice::ReadOnly));
+    QCOMPARE(handOff.readAll(), QByteArray("dummy"));
+}
+
+void LoginHelperSocialTest::secondChangeNeedsRearming()
+{
+    LoginHelper helper;
+    QSignalSpy finished(&helper, &LoginHelper::loginWithSocialProviderFinished);
+    helper.startFileWatcher();
+    runSecondLauncher(QStringLiteral("orv://token=first&email=a%40b.c"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(helper.token(), QStringLiteral("first"));
+
+    runSecondLauncher(QStringLiteral("orv://token=second&email=a%40b.c"));
+    QVERIFY(!finished.wait(500));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(helper.token(), QStringLiteral("first"));
+
+    // Armed again, the next address counts.
+    helper.startFileWatcher();
+    QVERIFY(!finished.wait(200));
+    runSecondLauncher(QStringLiteral("orv://token=third&email=a%40b.c"));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(finished.last().at(0).toBool(), true);
+    QCOMPARE(helper.token(), QStringLiteral("third"));
+}
+
+void LoginHelperSocialTest::symbolicLinkIsNotFollowed()
+{
+    // A link planted at the hand-off path must not make the launcher write elsewhere.
+    const QString target = _work.filePath(QStringLiteral("elsewhere.txt"));
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("untouched");
+    }
+    QFile::remove(OrvCore::tokenFilePath());
+    QVERIFY(QFile::link(target, OrvCore::tokenFilePath()));
+
+    LoginHelper helper;
+    QSignalSpy finished(&helper, &LoginHelper::loginWithSocialProviderFinished);
+    helper.startFileWatcher();
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("untouched"));
+    QVERIFY(!finished.wait(200));
+    QVERIFY(QFile::remove(OrvCore::tokenFilePath()));
+}
+
+QTEST_GUILESS_MAIN(LoginHelperSocialTest)
+#include "LoginHelperSocial_test.moc"

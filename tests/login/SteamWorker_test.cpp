@@ -1,0 +1,166 @@
+// Steam ticket login with the simulated Steam client and a small exchange service on a free
+// port of 127.0.0.1.
+
+#include "ScriptedHttpServer.h"
+
+#include "login/SteamWorker.h"
+#include "steam/SteamApi.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using Quillon::SteamWorker;
+
+class SteamWorkerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    // Runs before Steam is started, as in a launcher without -steam_auto_login.
+    void withoutSteamNoSignal();
+
+    void topBitTicketHandle();
+    void exchangeAnswer_data();
+    void exchangeAnswer();
+    void refusedConnection();
+
+private:
+    static void startSimulatedSteam(const QByteArray &firstTicket);
+};
+
+void SteamWorkerTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qunsetenv("ORV_STEAM_BACKEND");
+}
+
+void SteamWorkerTest::cleanupTestCase()
+{
+    SteamAPI_Shutdown();
+}
+
+void SteamWorkerTest::startSimulatedSteam(const QByteArray &firstTicket)
+{
+    SteamAPI_Shutdown();
+    qputenv("ORV_STEAM_BACKEND", "simulated");
+    qputenv("ORV_STEAM_SIMULATED_FIRST_TICKET", firstTicket);
+    QVERIFY(SteamAPI_Init());
+}
+
+void SteamWorkerTest::withoutSteamNoSignal()
+{
+    ScriptedHttpServer exchange;
+    QVERIFY(exchange.listenHttp());
+    exchange.setResponse(QStringLiteral("/"), ScriptedHttpServer::jsonResponse(200, "orv://token=t&email=e"));
+
+    // The default back end: no Steam client runs, so even an explicit start fails.
+    QVERIFY(!SteamAPI_Init());
+
+    SteamWorker worker;
+    worker.setExchangeServiceUrl(exchange.url());
+    QSignalSpy finished(&worker, &SteamWorker::authFinished);
+    QTest::ignoreMessage(QtInfoMsg, "Steam SDK isn't enabled.");
+    worker.auth();
+    QVERIFY(!finished.wait(400));
+    QVERIFY(exchange.requests().isEmpty());
+    QVERIFY(worker.token().isNull());
+}
+
+void SteamWorkerTest::topBitTicketHandle()
+{
+    startSimulatedSteam("0xFFFFFFFE");
+    ScriptedHttpServer exchange;
+    QVERIFY(exchange.listenHttp());
+    exchange.setResponse(QStringLiteral("/"), ScriptedHttpServer::jsonResponse(200, "orv://token=t&email=e"));
+
+    for (const QByteArray &expected : {QByteArray("4294967294"), QByteArray("4294967295")}) {
+        SteamWorker worker;
+        worker.setExchangeServiceUrl(exchange.url());
+        QSignalSpy finished(&worker, &SteamWorker::authFinished);
+        worker.auth();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(exchange.requests().last().target, "/?ticket=" + expected);
+    }
+}
+
+void SteamWorkerTest::exchangeAnswer_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("login");
+
+    QTest::newRow("token and email") << 200 << QByteArray("orv://token=9b1e&email=player%40example.com") << true
+                                     << "9b1e" << "player@example.com";
+    QTest::newRow("later pairs win") << 200 << QByteArray("orv://token=a&email=x&token=b") << true << "b" << "x";
+    QTest::newRow("question mark after scheme") << 200 << QByteArray("orv://?token=a&email=x") << true << "" << "x";
+    QTest::newRow("empty body") << 200 << QByteArray() << true << "" << "";
+    QTest::newRow("HTTP error") << 500 << QByteArray("{}") << false << QString() << QString();
+}
+
+void SteamWorkerTest::exchangeAnswer()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, success);
+    QFETCH(QString, token);
+    QFETCH(QString, login);
+
+    startSimulatedSteam("17");
+    ScriptedHttpServer exchange;
+    QVERIFY(exchange.listenHttp());
+    ScriptedHttpServer::Response answer;
+    answer.status = status;
+    answer.body = body;
+    exchange.setResponse(QStringLiteral("/"), answer);
+
+    SteamWorker worker;
+    worker.setExchangeServiceUrl(exchange.url());
+    QSignalSpy finished(&worker, &SteamWorker::authFinished);
+    worker.auth();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(0).toBool(), success);
+    const QString errorText = finished.first().at(1).toString();
+    if (success) {
+        QVERIFY(!errorText.isNull());
+        QVERIFY(errorText.isEmpty());
+    } else {
+        QVERIFY(errorText.contains(QStringLiteral("Internal Server Error")));
+    }
+    QCOMPARE(worker.token(), token);
+    QCOMPARE(worker.login(), login);
+
+    // The request: GET of the root path with the handle in decimal, nothing else.
+    QCOMPARE(exchange.requests().size(), 1);
+    QCOMPARE(exchange.requests().first().method, QByteArray("GET"));
+    QCOMPARE(exchange.requests().first().target, QByteArray("/?ticket=17"));
+    QVERIFY(!finished.wait(300));
+}
+
+void SteamWorkerTest::refusedConnection()
+{
+    startSimulatedSteam("5");
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    SteamWorker worker;
+    worker.setExchangeServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort)));
+    QSignalSpy finished(&worker, &SteamWorker::authFinished);
+    worker.auth();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(finished.first().at(1).toString(), QStringLiteral("Connection refused"));
+    QVERIFY(worker.token().isNull());
+}
+
+QTEST_GUILESS_MAIN(SteamWorkerTest)
+#include "SteamWorker_test.moc"
