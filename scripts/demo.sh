@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it, starts the local stand-in services, publishes
+# the demo game and runs the launcher from build/dist. Without a display the launcher runs
+# under Xvfb for ORV_DEMO_SECONDS (default 20) and a screenshot goes to build/demo-screenshot.png.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+orv_install_packages
+orv_build
+
+cleanup() { :; }
+if [ -f "$ORV_ROOT/scripts/demo-services.sh" ]; then
+    source "$ORV_ROOT/scripts/demo-services.sh"
+    start_services "$ORV_BUILD"
+    cleanup() { stop_services; }
+fi
+trap cleanup EXIT
+if [ -f "$ORV_ROOT/scripts/demo-game.sh" ]; then
+    source "$ORV_ROOT/scripts/demo-game.sh"
+    publish_demo_game "$ORV_BUILD" "$ORV_BUILD/demo-content"
+fi
+
+cd "$ORV_BUILD/dist"
+if [ -n "${DISPLAY:-}" ]; then
+    ./launcher "$@"
+else
+    seconds="${ORV_DEMO_SECONDS:-20}"
+    screenshot="$ORV_BUILD/demo-screenshot.png"
+    export QT_QUICK_BACKEND=software
+    xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- bash -c '
+        ./launcher "$@" & launcher_pid=$!
+        sleep 5
+        import -window root "'"$screenshot"'" 2>/dev/null && echo "screenshot: '"$screenshot"'"
+        sleep $(( '"$seconds"' > 5 ? '"$seconds"' - 5 : 0 ))
+        kill $launcher_pid 2>/dev/null; wait $launcher_pid 2>/dev/null || true
+    ' demo "$@"
+fi

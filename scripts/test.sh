@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what the project needs, builds it, stages build/dist and runs every test.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+orv_install_packages
+orv_build
+
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir "$ORV_BUILD" --output-on-failure -j"$jobs"
+
+# Screenshots of the three windows for a person to look at (not a pass/fail check).
+if [ -x "$ORV_ROOT/scripts/screenshots.sh" ]; then
+    "$ORV_ROOT/scripts/screenshots.sh" "$ORV_BUILD" || echo "screenshots: not taken"
+fi

@@ -1,0 +1,167 @@
+#include "IsolatedUserEnvironment.h"
+#include "LauncherProcess.h"
+#include "TestPaths.h"
+
+#include <QtTest>
+
+// Start-up as a player meets it: real launcher processes in their own working folders.
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<IsolatedUserEnvironment> _user;
+    std::unique_ptr<QTemporaryDir> _work;
+
+    std::unique_ptr<LauncherProcess> launcher(const QString &program = TestPaths::launcher())
+    {
+        return std::make_unique<LauncherProcess>(program, _work->path(), _user->processEnvironment());
+    }
+    std::unique_ptr<LauncherProcess> startFirstInstance(const QStringList &arguments = {})
+    {
+        auto first = launcher();
+        first->start(arguments);
+        if (!first->waitForOutput(QStringLiteral("Current build: 59")))
+            qWarning().noquote() << first->output();
+        return first;
+    }
+    QString tokenFile() const
+    {
+        return _user->runtimeDir() + QStringLiteral("/orv-launcher/5e21ef5a-8cf1-45f5-b999-9239ea2c4fed");
+    }
+    QByteArray logText() const
+    {
+        QFile file(_work->filePath(QStringLiteral("launcher_log.txt")));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(TestPaths::launcher()).isExecutable(), "ORV_LAUNCHER must name the built launcher");
+    }
+    void init()
+    {
+        _user = std::make_unique<IsolatedUserEnvironment>();
+        _work = std::make_unique<QTemporaryDir>();
+    }
+
+    void secondInstanceIsRefusedWithoutTouchingItsFlags()
+    {
+        auto first = startFirstInstance();
+        QVERIFY(first->output().contains(QStringLiteral("Current build: 59")));
+
+        auto second = launcher();
+        second->start({QStringLiteral("-log"), QStringLiteral("--updated")});
+        QVERIFY(second->waitForExit());
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(second->output().contains(QStringLiteral("Another instance of Orv client already exist!")));
+        QVERIFY(second->output().contains(QStringLiteral("Another instance is launched. Abort!")));
+        QVERIFY(!second->output().contains(QStringLiteral("Use --updated flag!")));
+        QVERIFY(!QFile::exists(_work->filePath(QStringLiteral("launcher_log.txt"))));
+    }
+
+    void copyInAnotherFolderRunsBesideTheFirst()
+    {
+        auto first = startFirstInstance();
+        QTemporaryDir otherFolder;
+        const QString copy = otherFolder.filePath(QStringLiteral("launcher"));
+        QVERIFY(QFile::copy(TestPaths::launcher(), copy));
+        auto second = launcher(copy);
+        second->start({});
+        QVERIFY2(second->waitForOutput(QStringLiteral("Current build: 59")), qPrintable(second->output()));
+        QVERIFY(!second->output().contains(QStringLiteral("Another instance")));
+    }
+
+    void addressIsHandedOverWhileAnotherInstanceRuns_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain") << "orv://token=abc&email=p@example.com";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("orv://token=\xc3\xa9t\xc3\xa9&email=\xe7\x8e\xa9\xe5\xae\xb6@example.com");
+        QTest::newRow("empty") << QString();
+    }
+    void addressIsHandedOverWhileAnotherInstanceRuns()
+    {
+        QFETCH(QString, address);
+        auto first = startFirstInstance();
+        QDir().mkpath(QFileInfo(tokenFile()).absolutePath());
+        QFile previous(tokenFile());
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write(QByteArray(200, 'x'));
+        previous.close();
+
+        auto handOff = launcher();
+        handOff->start({QStringLiteral("--"), address});
+        QVERIFY(handOff->waitForExit());
+        QCOMPARE(handOff->exitCode(), 0);
+        QFile written(tokenFile());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), address.toUtf8());
+    }
+
+    void handOffNeverWritesThroughALink()
+    {
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("unchanged");
+        file.close();
+        QDir().mkpath(QFileInfo(tokenFile()).absolutePath());
+        QVERIFY(QFile::link(victim, tokenFile()));
+
+        auto handOff = launcher();
+        handOff->start({QStringLiteral("--"), QStringLiteral("orv://token=stolen")});
+        QVERIFY(handOff->waitForExit());
+        QCOMPARE(handOff->exitCode(), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("unchanged"));
+    }
+
+    void logFileCollectsOneHeaderPerRun()
+    {
+        for (int run = 0; run < 2; ++run) {
+            auto instance = startFirstInstance({QStringLiteral("-log")});
+            // Info lines go to standard output, never into the file.
+            QVERIFY(instance->output().contains(QStringLiteral("Current build: 59")));
+            instance->kill();
+        }
+        const QByteArray text = logText();
+        QCOMPARE(text.count("      Start log session\n"), 2);
+        QVERIFY(text.startsWith(QByteArray(70, '=') + "\n      Start log session\n"));
+        QCOMPARE(text.count("      Launcher version: 0.59\n"), 2);
+        QVERIFY(!text.contains("Fake launcher version"));
+        QVERIFY(!text.contains("Current build"));
+    }
+
+    void customVersionAppearsInTheHeader()
+    {
+        auto instance = startFirstInstance({QStringLiteral("-version"), QStringLiteral("-log")});
+        QVERIFY(instance->output().contains(QStringLiteral("Use custom version: \"-log\"")));
+        instance->kill();
+        QVERIFY(logText().contains("      Fake launcher version: -log\n"));
+    }
+
+    void flagsAreCaseSensitive()
+    {
+        auto instance = startFirstInstance({QStringLiteral("-Log"), QStringLiteral("-VERSION"), QStringLiteral("x")});
+        QVERIFY(!instance->output().contains(QStringLiteral("Use custom version")));
+        instance->kill();
+        QVERIFY(!QFile::exists(_work->filePath(QStringLiteral("launcher_log.txt"))));
+    }
+
+    void urlSchemeIsRegisteredForThisProgram()
+    {
+        auto instance = startFirstInstance();
+        instance->kill();
+        QFile entry(_user->dataHome() + QStringLiteral("/applications/orv-launcher-url-handler.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("MimeType=x-scheme-handler/orv;"));
+        QVERIFY(text.contains(" -- %u\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "Startup_test.moc"
