@@ -123,11 +123,15 @@ private slots:
     {
         for (int run = 0; run < 2; ++run) {
             auto instance = startFirstInstance({QStringLiteral("-log")});
-            // Info lines go to standard output, never into the file.
-            QVERIFY(instance->output().contains(QStringLiteral("Current build: 59")));
+            // This folder has no window files: the first window fails to load, after its debug line.
+            QVERIFY(instance->waitForOutput(QStringLiteral("Loading window failed!")));
             instance->kill();
+            QVERIFY(!instance->output().contains(QStringLiteral("Create file:")));
         }
         const QByteArray text = logText();
+        // Debug lines go into the file, info lines to standard output only.
+        QCOMPARE(text.count("Create file: \"qml/LauncherUpdateWindow/LauncherUpdateWindow.qml\"\n"), 2);
+        QVERIFY(!text.contains("Loading window failed!"));
         QCOMPARE(text.count("      Start log session\n"), 2);
         QVERIFY(text.startsWith(QByteArray(70, '=') + "\n      Start log session\n"));
         QCOMPARE(text.count("      Launcher version: 0.59\n"), 2);
