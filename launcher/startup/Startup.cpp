@@ -21,6 +21,7 @@
 #include <QQmlApplicationEngine>
 
 #include "BuildConfig.h"
+#include "steam/SteamApi.h"
 
 #include <memory>
 
@@ -82,6 +83,11 @@ int Startup::run(int argc, char *argv[])
     if (commandLine.hasFlag(QStringLiteral("-log")))
         OrvCore::initFileLogging();
     if (commandLine.hasFlag(QStringLiteral("-steam_auto_login"))) {
+        qInfo() << "Init steam sdk...";
+        const bool steamStarted = SteamAPI_Init();
+        qInfo() << "Init result:" << steamStarted;
+        if (!steamStarted)
+            qInfo() << "Steam sdk isn't enabled!";
     }
 
     OrvCore::setCaCertificates();

@@ -1,5 +1,7 @@
 #include "ui/QmlRegistration.h"
 
+#include "login/LoginHelper.h"
+#include "login/SteamWorker.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
@@ -29,4 +31,7 @@ void registerContextProperties(QQmlContext *context)
 void registerQmlTypes()
 {
     // In this order: LauncherUpdater, LoginHelper, NewsReceiver, BannersModel, SteamWorker.
+    qmlRegisterType<Quillon::LoginHelper>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LoginHelper");
+
+    qmlRegisterType<Quillon::SteamWorker>(moduleUri, moduleMajorVersion, moduleMinorVersion, "SteamWorker");
 }
