@@ -7,6 +7,9 @@
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
 
+#include "game/LauncherManager.h"
+#include "game/PostUpdateSteps.h"
+
 #include "ui/FontLoader.h"
 #include "ui/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
@@ -60,6 +63,7 @@ int Startup::run(int argc, char *argv[])
     Settings &settings = Settings::instance();
     if (commandLine.hasFlag(QStringLiteral("-autolaunch"))) {
         qInfo() << "Use -autolaunch flag!";
+        LauncherManager::instance().setAutolaunch(true);
     }
     if (commandLine.hasFlag(QStringLiteral("-test"))) {
         qInfo() << "Use -test flag";
@@ -71,6 +75,12 @@ int Startup::run(int argc, char *argv[])
     }
     if (commandLine.hasFlag(QStringLiteral("--updated"))) {
         qInfo() << "Use --updated flag!";
+        detectGameFolder();
+        removeOldLauncher();
+        migrateOldLauncherLanguage();
+        killProcessesByName(QStringLiteral("launcher.exe"));
+    } else {
+        LauncherManager::instance().setAppLanguage(QString());
     }
     if (const std::optional<QString> version = commandLine.optionValue(QStringLiteral("-version"))) {
         qInfo() << "Use custom version:" << *version;
@@ -83,6 +93,7 @@ int Startup::run(int argc, char *argv[])
     if (commandLine.hasFlag(QStringLiteral("-log")))
         OrvCore::initFileLogging();
     if (commandLine.hasFlag(QStringLiteral("-steam_auto_login"))) {
+        LauncherManager::instance().setSteamAutoLogin(true);
         qInfo() << "Init steam sdk...";
         const bool steamStarted = SteamAPI_Init();
         qInfo() << "Init result:" << steamStarted;

@@ -1,5 +1,6 @@
 #include "ui/QmlRegistration.h"
 
+#include "game/LauncherManager.h"
 #include "login/LoginHelper.h"
 #include "login/SteamWorker.h"
 #include "services/ConfigManager.h"
@@ -21,6 +22,7 @@ void registerContextProperties(QQmlContext *context)
 {
     // Published in this order: LauncherManager, Settings, WindowController, UninstallManager,
     // UrlsManager, UIStyleManager, ConfigManager.
+    context->setContextProperty(QStringLiteral("LauncherManager"), &LauncherManager::instance());
     context->setContextProperty(QStringLiteral("Settings"), &Quillon::Settings::instance());
     context->setContextProperty(QStringLiteral("WindowController"), &WindowController::instance());
     context->setContextProperty(QStringLiteral("UrlsManager"), &Quillon::UrlsManager::instance());

@@ -1,0 +1,164 @@
+#include "game/WonderLoader.h"
+
+#include "orv_downloader.h"
+#include "services/Settings.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <atomic>
+#include <mutex>
+
+Q_LOGGING_CATEGORY(lcDownloader, "orv.game.downloader")
+
+namespace {
+
+// Runs an emission in the GUI thread, in the order the library reported.
+template<typename Emit>
+void deliver(Emit emitSignal)
+{
+    QMetaObject::invokeMethod(&WonderLoader::instance(), emitSignal, Qt::QueuedConnection);
+}
+
+QString textFromLibrary(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// The library may report progress far more often than a window can redraw; only the newest
+// report waiting for the GUI thread is kept, so the event queue never fills with stale ones.
+struct PendingProgress
+{
+    std::mutex mutex;
+    qlonglong done = 0;
+    qlonglong total = 0;
+    qlonglong speed = 0;
+    bool queued = false;
+};
+
+PendingProgress &pendingProgress()
+{
+    // Never destroyed: the library may still call back while the process shuts down.
+    static PendingProgress *pending = new PendingProgress;
+    return *pending;
+}
+
+void onFinished()
+{
+    // Stopped before anyone hears of it, so a receiver may start the next job straight away.
+    dl_stop();
+    deliver([] { emit WonderLoader::instance().finished(); });
+}
+
+void onError(const char *message)
+{
+    const QString text = textFromLibrary(message);
+    dl_stop();
+    deliver([text] { emit WonderLoader::instance().error(text); });
+}
+
+void onProgress(int64_t done, int64_t total, int64_t bytesPerSecond)
+{
+    PendingProgress &pending = pendingProgress();
+    std::lock_guard<std::mutex> lock(pending.mutex);
+    pending.done = done;
+    pending.total = total;
+    pending.speed = bytesPerSecond;
+    if (pending.queued)
+        return;
+    pending.queued = true;
+    deliver([] {
+        qlonglong done, total, speed;
+        {
+            PendingProgress &pending = pendingProgress();
+            std::lock_guard<std::mutex> lock(pending.mutex);
+            done = pending.done;
+            total = pending.total;
+            speed = pending.speed;
+            pending.queued = false;
+        }
+        emit WonderLoader::instance().progress(done, total, speed);
+    });
+}
+
+void onPhase(const char *phase)
+{
+    const QString text = textFromLibrary(phase);
+    deliver([text] { emit WonderLoader::instance().phaseChanged(text); });
+}
+
+void onExtra()
+{
+}
+
+}
+
+WonderLoader &WonderLoader::instance()
+{
+    static WonderLoader loader;
+    return loader;
+}
+
+WonderLoader::~WonderLoader()
+{
+    qCInfo(lcDownloader) << Q_FUNC_INFO;
+    dl_shutdown();
+}
+
+void WonderLoader::initLibrary()
+{
+    qCInfo(lcDownloader) << "Init library";
+    dl_init();
+    // Registered before the first job as well, so a report that comes before the start call
+    // has returned (a job failing at once) is not lost.
+    registerCallbacks();
+    qCInfo(lcDownloader) << "    Ok!";
+}
+
+void WonderLoader::sendUpdate(bool repair)
+{
+    qCInfo(lcDownloader) << Q_FUNC_INFO;
+    Quillon::Settings &settings = Quillon::Settings::instance();
+    const QByteArray token = settings.token().toUtf8();
+    const QString gamePath = settings.gamePath();
+    qCInfo(lcDownloader) << "Game path:" << gamePath;
+    const QByteArray folder = gamePath.toUtf8();
+    if (repair)
+        dl_start_repair(token.constData(), folder.constData());
+    else
+        dl_start_update(token.constData(), folder.constData());
+    initCallbacks();
+}
+
+void WonderLoader::pause()
+{
+    qCInfo(lcDownloader) << Q_FUNC_INFO;
+    dl_pause();
+}
+
+void WonderLoader::resume()
+{
+    qCInfo(lcDownloader) << Q_FUNC_INFO;
+    dl_resume();
+}
+
+void WonderLoader::stop()
+{
+    qCInfo(lcDownloader) << Q_FUNC_INFO;
+    dl_stop();
+}
+
+void WonderLoader::initCallbacks()
+{
+    qCInfo(lcDownloader) << Q_FUNC_INFO;
+    registerCallbacks();
+}
+
+void WonderLoader::registerCallbacks()
+{
+    dl_set_finished_callback(&onFinished);
+    dl_set_error_callback(&onError);
+    dl_set_progress_callback(&onProgress);
+    dl_set_phase_callback(&onPhase);
+    dl_set_extra_callback(&onExtra);
+}

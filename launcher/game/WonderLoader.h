@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The program's binding to the game downloader library: starts, pauses, resumes and stops
+// install, update and repair jobs, and turns the library's callbacks into signals.
+//
+// The library calls back from threads of its own; every signal is emitted in the thread this
+// object lives in (the GUI thread), so receivers never see a report on a foreign thread.
+class WonderLoader : public QObject
+{
+    Q_OBJECT
+public:
+    static WonderLoader &instance();
+    ~WonderLoader() override;
+
+    void initLibrary();
+    void sendUpdate(bool repair);
+    void pause();
+    void resume();
+    void stop();
+
+signals:
+    void progress(qlonglong done, qlonglong total, qlonglong totalSpeed);
+    void phaseChanged(QString phase);
+    void finished();
+    void error(QString error);
+
+private:
+    WonderLoader() = default;
+    void initCallbacks();
+    static void registerCallbacks();
+};

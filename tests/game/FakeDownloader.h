@@ -1,0 +1,42 @@
+#pragma once
+
+// Script interface of the test downloader library. The library offers the same dl_* functions as
+// the real one, records every call, and delivers the reports a test asks for from a thread of its
+// own, through the callbacks the program registered, as the real library does.
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#  define FAKE_DL_API __declspec(dllexport)
+#else
+#  define FAKE_DL_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Forgets the recorded calls.
+FAKE_DL_API void fake_dl_reset(void);
+// The dl_* calls since the last reset, without the "dl_" prefix, separated by spaces
+// ("init start_update set_finished_callback ..."). The text stays valid until the next call.
+FAKE_DL_API const char *fake_dl_calls(void);
+// Token and folder of the most recent start call.
+FAKE_DL_API const char *fake_dl_last_token(void);
+FAKE_DL_API const char *fake_dl_last_folder(void);
+// 1 between a start call and the next dl_stop, otherwise 0.
+FAKE_DL_API int fake_dl_job_running(void);
+// Identifies the thread that calls the callbacks (0 before the first report).
+FAKE_DL_API uint64_t fake_dl_callback_thread(void);
+
+// Reports delivered in order from the library's own thread.
+FAKE_DL_API void fake_dl_report_progress(int64_t done, int64_t total, int64_t bytesPerSecond);
+FAKE_DL_API void fake_dl_report_phase(const char *phase);
+FAKE_DL_API void fake_dl_report_finished(void);
+FAKE_DL_API void fake_dl_report_error(const char *message);
+// Blocks until every report asked for so far has been delivered.
+FAKE_DL_API void fake_dl_flush(void);
+
+#ifdef __cplusplus
+}
+#endif
