@@ -13,9 +13,12 @@
 #include "ShutdownGate.h"
 #include "SteamExchangeService.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -26,6 +29,28 @@ std::atomic<int> stopSignal{0};
 extern "C" void onStopSignal(int signal)
 {
     stopSignal = signal;
+}
+
+// The launcher's endpoint file for these services: the address templates with the
+// project and language markers the launcher fills in, and the web links it opens.
+nlohmann::ordered_json apiConstants(const std::string &projectId, const std::string &login, const std::string &web)
+{
+    return {
+        {"project_id", projectId},
+        {"launcher_update_url", web + "/projects/%1/launcher_releases/latest"},
+        {"social_network_list_url", login + "/api/social/login_urls?projectId=%1&redirect_url=orv%3a%2f%2f&locale=en_XX"},
+        {"login_url", login + "/api/proxy/login?projectId=%1&redirect_url=orv%3a%2f%2f"},
+        {"banner_news_url", web + "/projects/%1/banner_news?locale=%2"},
+        {"list_news_url", web + "/projects/%1/news?limit=50&locale=%2"},
+        {"ads_banners_url", web + "/projects/%1/banner_groups?locale=%2"},
+        {"link_home", web + "/site/home"},
+        {"link_faq", web + "/site/faq"},
+        {"link_forums", web + "/site/forums"},
+        {"link_restore_pass", web + "/site/restore-password"},
+        {"link_create_acc", web + "/site/create-account"},
+        {"link_support", web + "/site/support"},
+        {"link_community", web + "/site/community"},
+    };
 }
 
 int fail(const std::string &message)
@@ -91,6 +116,14 @@ int StandinApp::run()
     contentService.install(web);
     faultControl.install(web);
     steamService.install(steam);
+
+    if (!_config.apiConstantsFile.empty()) {
+        std::ofstream out(_config.apiConstantsFile);
+        out << apiConstants(_config.projectId, login.baseUrl(), web.baseUrl()).dump(4) << '\n';
+        out.close();
+        if (!out)
+            return fail("cannot write " + _config.apiConstantsFile);
+    }
 
     login.start();
     web.start();

@@ -120,6 +120,7 @@ bool StandinConfig::load(const std::string &path, std::string &error)
         || !readPath(document, "dump_dir", base, dumpDir, error)
         || !readPath(document, "release_dir", base, releaseDir, error)
         || !readPath(document, "releases_file", base, releasesFile, error)
+        || !readPath(document, "api_constants_file", base, apiConstantsFile, error)
         || !readString(document, "steam_account", steamAccount, error))
         return false;
     const auto acceptSessions = document.find("content_accepts_session_tokens");

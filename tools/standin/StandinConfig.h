@@ -31,6 +31,7 @@ struct StandinConfig
     std::string releaseDir; // archives of launcher releases; data_dir/releases by default
     std::string releasesFile; // the release list; data_dir/releases.json by default
     std::string steamAccount; // login of the account the Steam exchange answers with
+    std::string apiConstantsFile; // where to write the launcher's endpoint file once the ports are known
     std::vector<Account> accounts;
     std::vector<Fault> faults;
 
