@@ -17,6 +17,10 @@ Rectangle {
     property real loadingSpeed: 0
     property string statusText: ""
     property string versionText: ""
+    // A failed job or game start: what went wrong, and the label of the button that tries again.
+    property string errorTitle: ""
+    property string errorText: ""
+    property string retryLabel: ""
     property alias actionButton: actionButton
     signal actionRequested(string action)
     signal pauseRequested()
@@ -46,8 +50,8 @@ Rectangle {
         spacing: Theme.spacing.xs
         Text {
             width: parent.width
-            text: footer.statusText
-            color: Theme.colors.text
+            text: footer.errorTitle.length > 0 ? footer.errorTitle : footer.statusText
+            color: footer.errorTitle.length > 0 ? Theme.colors.danger : Theme.colors.text
             font.family: Theme.fontBold
             font.weight: Font.Bold
             font.pixelSize: Theme.type.bodyLarge
@@ -55,7 +59,18 @@ Rectangle {
         }
         Text {
             width: parent.width
-            visible: footer.versionText.length > 0
+            visible: footer.errorText.length > 0
+            text: footer.errorText
+            color: Theme.colors.text
+            font.family: Theme.fontRegular
+            font.pixelSize: Theme.type.small
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+        }
+        Text {
+            width: parent.width
+            visible: footer.versionText.length > 0 && footer.errorText.length === 0
             text: qsTr("Launcher version %1").arg(footer.versionText) + Theme.tr()
             color: Theme.colors.textMuted
             font.family: Theme.fontRegular
@@ -186,6 +201,7 @@ Rectangle {
             if (footer.actionInProgress)
                 return qsTr("Working\u2026") + tr
             switch (footer.gameAction) {
+            case "retry": return footer.retryLabel.length > 0 ? footer.retryLabel : qsTr("Retry") + tr
             case "update": return qsTr("Update") + tr
             case "repair": return qsTr("Repair") + tr
             case "play": return qsTr("Play") + tr

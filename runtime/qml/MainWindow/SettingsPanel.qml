@@ -14,6 +14,7 @@ Drawer {
     property string languageCode: ""
     signal saveRequested()
     signal browseGameFolderRequested()
+    signal languageChosen(string code)
 
     edge: Qt.RightEdge
     width: Math.min(Theme.size.settingsPanelWidth, parent ? parent.width * 0.9 : Theme.size.settingsPanelWidth)
@@ -114,6 +115,7 @@ Drawer {
                     model: panel.languages
                     textRole: "name"
                     valueRole: "code"
+                    onActivated: panel.languageChosen(currentValue)
                 }
 
                 SectionLabel { text: qsTr("Network") + Theme.tr() }
