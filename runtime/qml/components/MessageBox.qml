@@ -21,7 +21,7 @@ Window {
 
     onAccepted: close()
 
-    Item {
+    FocusScope {
         id: content
         anchors.fill: parent
         anchors.margins: Theme.spacing.xl

@@ -1,0 +1,214 @@
+#include "ui/QmlRegistration.h"
+#include "ui/UIStyleManager.h"
+#include "ui/WindowController.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QStringList qmlWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        qmlWarnings.append(message);
+    previousHandler(type, context, message);
+}
+
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
+}
+
+using OpenMethod = void (WindowController::*)();
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
+            return false;
+    }
+    return true;
+}
+}
+Q_DECLARE_METATYPE(OpenMethod)
+
+// The windows shipped beside the program, run as the launcher runs them: from a copy of
+// the runtime folder as working folder, with the launcher's context properties.
+class LauncherWindowsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void windowLoadsWithoutWarnings_data();
+    void windowLoadsWithoutWarnings();
+    void updateWindowMovesOnToLogin();
+    void loginWindowWorksFromKeyboard();
+    void mainWindowSettingsPanelFromKeyboard();
+    void messageBoxClosesOnEnter();
+
+private:
+    QQuickWindow *showWindow(void (WindowController::*open)());
+
+    QString _previousFolder;
+    QTemporaryDir _folder;
+    std::unique_ptr<QQmlEngine> _engine;
+};
+
+void LauncherWindowsTest::initTestCase()
+{
+    const QString runtime = qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime");
+    QVERIFY2(QFile::exists(runtime + QStringLiteral("/UIStyle.json")), "ORV_SOURCE_DIR must name the source tree");
+    QVERIFY(copyFolder(runtime, _folder.path()));
+    _previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(_folder.path()));
+    UIStyleManager::instance().init(QStringLiteral("UIStyle.json"));
+    registerQmlTypes();
+    QVERIFY(!UIStyleManager::instance().style().toMap().isEmpty());
+    previousHandler = qInstallMessageHandler(collectWarnings);
+}
+
+void LauncherWindowsTest::cleanupTestCase()
+{
+    qInstallMessageHandler(previousHandler);
+    QDir::setCurrent(_previousFolder);
+}
+
+void LauncherWindowsTest::init()
+{
+    qmlWarnings.clear();
+    _engine = std::make_unique<QQmlEngine>();
+    registerContextProperties(_engine->rootContext());
+    WindowController::instance().setEngine(_engine.get());
+}
+
+void LauncherWindowsTest::cleanup()
+{
+    WindowController::instance().exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _engine.reset();
+}
+
+QQuickWindow *LauncherWindowsTest::showWindow(void (WindowController::*open)())
+{
+    (WindowController::instance().*open)();
+    QQuickWindow *window = WindowController::instance().currentWindow();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+void LauncherWindowsTest::windowLoadsWithoutWarnings_data()
+{
+    QTest::addColumn<OpenMethod>("open");
+    QTest::newRow("update") << &WindowController::openUpdateWindow;
+    QTest::newRow("login") << &WindowController::openLoginWindow;
+    QTest::newRow("main") << &WindowController::openMainWindow;
+}
+
+void LauncherWindowsTest::windowLoadsWithoutWarnings()
+{
+    QFETCH(OpenMethod, open);
+    QQuickWindow *window = showWindow(open);
+    QVERIFY(window);
+    QTest::qWait(100);
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+    QVERIFY(!window->title().isEmpty());
+    QVERIFY(window->minimumWidth() > 0 && window->minimumHeight() > 0);
+    QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
+}
+
+void LauncherWindowsTest::updateWindowMovesOnToLogin()
+{
+    QQuickWindow *window = showWindow(&WindowController::openUpdateWindow);
+    QVERIFY(window);
+    const QString updateTitle = window->title();
+    QTRY_VERIFY_WITH_TIMEOUT(WindowController::instance().currentWindow()
+                                 && WindowController::instance().currentWindow()->title() != updateTitle,
+                             5000);
+    QVERIFY(WindowController::instance().currentWindow()->title().contains(QLatin1String("Sign in")));
+}
+
+void LauncherWindowsTest::loginWindowWorksFromKeyboard()
+{
+    QQuickWindow *window = showWindow(&WindowController::openLoginWindow);
+    QVERIFY(window);
+    QSignalSpy signIn(window, SIGNAL(signInRequested(QString, QString, bool)));
+
+    // The login field has the focus; Tab leads to the password, Return signs in.
+    typeText(window, QStringLiteral("player"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    typeText(window, QStringLiteral("secret"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(signIn.count(), 1);
+    QCOMPARE(signIn.at(0), (QVariantList{QStringLiteral("player"), QStringLiteral("secret"), true}));
+
+    window->setProperty("errorText", QStringLiteral("Wrong password."));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(window->property("errorText").toString(), QString());
+}
+
+void LauncherWindowsTest::mainWindowSettingsPanelFromKeyboard()
+{
+    QQuickWindow *window = showWindow(&WindowController::openMainWindow);
+    QVERIFY(window);
+    QObject *panel = nullptr;
+    for (QObject *child : window->findChildren<QObject *>()) {
+        if (QByteArray(child->metaObject()->className()).startsWith("SettingsPanel"))
+            panel = child;
+    }
+    QVERIFY(panel);
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    QTRY_VERIFY(panel->property("opened").toBool());
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!panel->property("visible").toBool());
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void LauncherWindowsTest::messageBoxClosesOnEnter()
+{
+    QQmlComponent component(_engine.get(), QUrl(QStringLiteral("qml/components/MessageBox.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{QStringLiteral("caption"), QStringLiteral("Launcher")}, {QStringLiteral("text"), QStringLiteral("Another instance is running.")}}));
+    auto *box = qobject_cast<QQuickWindow *>(object.get());
+    QVERIFY2(box, qPrintable(component.errorString()));
+    QCOMPARE(box->title(), QStringLiteral("Launcher"));
+    QCOMPARE(box->modality(), Qt::ApplicationModal);
+    QSignalSpy accepted(box, SIGNAL(accepted()));
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    box->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!box->isVisible());
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(LauncherWindowsTest)
+#include "LauncherWindows_test.moc"
