@@ -19,7 +19,14 @@ AppWindow {
     signal retryRequested()
 
     function proceed() {
-        if (typeof WindowController !== "undefined" && WindowController !== null)
+        if (typeof WindowController === "undefined" || WindowController === null)
+            return
+        // A remembered session (a saved token and remember-me) skips the login window.
+        var remembered = typeof Settings !== "undefined" && Settings !== null
+                && Settings.rememberMe() && Settings.token().length > 0
+        if (remembered)
+            WindowController.openMainWindow()
+        else
             WindowController.openLoginWindow()
     }
 

@@ -12,7 +12,11 @@ AppWindow {
 
     property bool busy: false
     property string errorText: ""
+    // What is going on outside the form (Steam, the browser), shown with a spinner.
+    property string statusText: ""
     property var socialProviders: []
+    // The sign-in behaviour; absent where the launcher's QML types are not registered.
+    property QtObject session: null
     readonly property bool canSubmit: !busy && loginField.text.trim().length > 0 && passwordField.text.length > 0
 
     signal signInRequested(string login, string password, bool rememberMe)
@@ -26,6 +30,16 @@ AppWindow {
         signInRequested(loginField.text.trim(), passwordField.text, rememberMeBox.checked)
     }
 
+    // The service turned the password down: ready for the next try.
+    function passwordRejected() {
+        passwordField.input.selectAll()
+        passwordField.forceActiveFocus()
+    }
+
+    onSignInRequested: if (session) session.signIn(login, password, rememberMe)
+    onSocialProviderRequested: if (session) session.signInWithProvider(name, url, rememberMeBox.checked)
+    onSteamSignInRequested: if (session) session.signInWithSteam()
+
     Component.onCompleted: {
         if (typeof Settings !== "undefined" && Settings !== null && Settings.rememberMe()) {
             loginField.text = Settings.login()
@@ -35,6 +49,12 @@ AppWindow {
             passwordField.forceActiveFocus()
         else
             loginField.forceActiveFocus()
+
+        var sessionComponent = Qt.createComponent("LoginSession.qml")
+        if (sessionComponent.status === Component.Ready) {
+            session = sessionComponent.createObject(window, { view: window })
+            session.start()
+        }
     }
 
     Row {
@@ -148,8 +168,33 @@ AppWindow {
 
                         InlineMessage {
                             id: errorBanner
+                            objectName: "errorBanner"
                             width: parent.width
                             text: window.errorText
+                        }
+
+                        Row {
+                            id: statusRow
+                            objectName: "statusRow"
+                            width: parent.width
+                            spacing: Theme.spacing.s
+                            visible: window.statusText.length > 0
+                            Spinner {
+                                anchors.verticalCenter: parent.verticalCenter
+                                size: Theme.size.iconSmall
+                                running: statusRow.visible
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - Theme.size.iconSmall - Theme.spacing.s
+                                text: window.statusText
+                                color: Theme.colors.textMuted
+                                font.family: Theme.fontRegular
+                                font.pixelSize: Theme.type.small
+                                wrapMode: Text.Wrap
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
                         }
 
                         InputField {
@@ -251,6 +296,8 @@ AppWindow {
                             kind: "secondary"
                             iconName: "steam"
                             text: qsTr("Sign in with Steam") + Theme.tr()
+                            // Only a launcher that Steam started can sign in through it.
+                            visible: window.session !== null && window.session.steamAutoLogin
                             enabled: !window.busy
                             onClicked: window.steamSignInRequested()
                         }

@@ -86,6 +86,9 @@ AppWindow {
             window.signOutRequested()
             if (window.manager)
                 window.manager.logOut()
+            // The session ends here: its token is of no further use and does not stay on disk.
+            if (typeof Settings !== "undefined" && Settings !== null)
+                Settings.setToken("")
             if (typeof WindowController !== "undefined")
                 WindowController.openLoginWindow()
         }

@@ -1,0 +1,229 @@
+import QtQuick 2.15
+import Quillon.com 1.0
+import "../components"
+
+// What the login window does: signs in with login and password, through a social network
+// (the browser hands the result back through the orv: address) or through Steam, and on
+// success stores the session and opens the main window. It drives the window it is given
+// through the window's busy, errorText, statusText and socialProviders properties.
+QtObject {
+    id: session
+
+    property var view: null
+    // The launcher was started by Steam: sign in with it at once.
+    readonly property bool steamAutoLogin: typeof LauncherManager !== "undefined" && LauncherManager !== null
+                                           && typeof LauncherManager.steamAutoLogin === "function"
+                                           && LauncherManager.steamAutoLogin()
+    readonly property bool hasSettings: typeof Settings !== "undefined" && Settings !== null
+
+    // The password attempt under way: its own LoginHelper, so that late answers of an
+    // attempt that has ended cannot touch the next one.
+    property QtObject passwordAttempt: null
+    property string attemptLogin: ""
+    property bool attemptRemember: false
+    property string pendingError: ""
+
+    property bool socialWaiting: false
+    property bool socialRemember: false
+    property string socialProviderName: ""
+
+    property Component passwordHelperComponent: Component {
+        LoginHelper {}
+    }
+
+    // Providers list and the social hand-off, for the life of the window.
+    property LoginHelper socialHelper: LoginHelper {
+        onSocialProvidersLoaded: session.showProviders(success)
+        onLoginWithSocialProviderFinished: session.finishSocial(success)
+    }
+
+    property SteamWorker steamWorker: SteamWorker {
+        onAuthFinished: session.finishSteam(success, errorMsg)
+    }
+
+    // An attempt can be answered more than once: an HTTP error and then the service's own
+    // description. A failure waits this long for a later answer, which replaces it; once shown,
+    // the attempt is over.
+    property Timer failureSettleTimer: Timer {
+        interval: 400
+        onTriggered: session.endPasswordAttempt(session.pendingError)
+    }
+
+    // Steam gives no answer at all when its client is not there.
+    property Timer steamTimeout: Timer {
+        interval: 20000
+        onTriggered: session.finishSteam(false, "")
+    }
+
+    function start() {
+        socialHelper.loadSocialProviders()
+        if (steamAutoLogin)
+            signInWithSteam()
+    }
+
+    function setView(name, value) {
+        if (view)
+            view[name] = value
+    }
+
+    // --- Login and password ---------------------------------------------------------------
+
+    function signIn(login, password, remember) {
+        if (passwordAttempt !== null || steamTimeout.running)
+            return
+        setView("errorText", "")
+        setView("busy", true)
+        attemptLogin = login
+        attemptRemember = remember
+        pendingError = ""
+        passwordAttempt = passwordHelperComponent.createObject(session)
+        passwordAttempt.loginWithLoginPassFinished.connect(onPasswordAnswer)
+        passwordAttempt.startLoginWithLoginPass(login, password, remember)
+    }
+
+    function onPasswordAnswer(success, error) {
+        if (passwordAttempt === null)
+            return
+        if (success) {
+            failureSettleTimer.stop()
+            var token = passwordAttempt.token()
+            dropPasswordAttempt()
+            setView("busy", false)
+            completeSignIn(token, attemptLogin, attemptRemember)
+            return
+        }
+        pendingError = readableError(error)
+        failureSettleTimer.restart()
+    }
+
+    function endPasswordAttempt(message) {
+        dropPasswordAttempt()
+        setView("busy", false)
+        setView("errorText", message)
+        if (view && typeof view.passwordRejected === "function")
+            view.passwordRejected()
+    }
+
+    function dropPasswordAttempt() {
+        if (passwordAttempt === null)
+            return
+        passwordAttempt.loginWithLoginPassFinished.disconnect(onPasswordAnswer)
+        // Destroying the helper also cancels whatever it still has on the way.
+        passwordAttempt.destroy()
+        passwordAttempt = null
+    }
+
+    // --- Social networks ------------------------------------------------------------------
+
+    function isWebLink(link) {
+        return /^https?:\/\/[^\s]+$/i.test(link)
+    }
+
+    function showProviders(success) {
+        var providers = []
+        var list = socialHelper.getVariantSocProviders()
+        for (var i = 0; i < list.length; ++i) {
+            // Only web pages are opened: the list comes from outside the launcher.
+            if (isWebLink(list[i].link))
+                providers.push({ name: list[i].title, url: list[i].link })
+        }
+        setView("socialProviders", providers)
+    }
+
+    function signInWithProvider(name, url, remember) {
+        if (!isWebLink(url) || passwordAttempt !== null)
+            return
+        setView("errorText", "")
+        socialWaiting = true
+        socialRemember = remember
+        socialProviderName = name
+        // Armed before the browser opens, so that even a very quick answer is caught.
+        socialHelper.startFileWatcher()
+        if (!Qt.openUrlExternally(url)) {
+            socialWaiting = false
+            setView("statusText", "")
+            setView("errorText", qsTr("The web browser could not be opened. Please try again.") + Theme.tr())
+            return
+        }
+        setView("statusText", qsTr("Finish signing in with %1 in your web browser\u2026").arg(name) + Theme.tr())
+    }
+
+    function finishSocial(success) {
+        if (!socialWaiting)
+            return
+        socialWaiting = false
+        setView("statusText", "")
+        if (success) {
+            completeSignIn(socialHelper.token(), socialHelper.login(), socialRemember)
+            return
+        }
+        setView("errorText", qsTr("Signing in with %1 did not complete. Please try again.").arg(socialProviderName)
+                + Theme.tr())
+    }
+
+    // --- Steam ----------------------------------------------------------------------------
+
+    function signInWithSteam() {
+        if (passwordAttempt !== null || steamTimeout.running)
+            return
+        setView("errorText", "")
+        setView("busy", true)
+        setView("statusText", qsTr("Signing in with Steam\u2026") + Theme.tr())
+        steamTimeout.restart()
+        steamWorker.auth()
+    }
+
+    function finishSteam(success, errorMsg) {
+        if (!steamTimeout.running)
+            return
+        steamTimeout.stop()
+        setView("busy", false)
+        setView("statusText", "")
+        var token = steamWorker.token()
+        if (success && token.length > 0) {
+            completeSignIn(token, steamWorker.login(), false)
+            return
+        }
+        if (success)
+            setView("errorText", qsTr("Steam did not name an account for this game. Please sign in with your login and password.")
+                    + Theme.tr())
+        else if (errorMsg.length > 0)
+            setView("errorText", qsTr("Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.")
+                    + Theme.tr())
+        else
+            setView("errorText", qsTr("Steam did not answer. Make sure Steam is running, or sign in with your login and password.")
+                    + Theme.tr())
+    }
+
+    // --- Common -----------------------------------------------------------------------------
+
+    function completeSignIn(token, login, remember) {
+        if (hasSettings) {
+            Settings.setToken(token)
+            Settings.setLogin(login)
+            Settings.setRememberMe(remember)
+        }
+        if (typeof WindowController !== "undefined" && WindowController !== null)
+            WindowController.openMainWindow()
+    }
+
+    // What the player reads for a failure: the service's own words when it gave a reason,
+    // otherwise a sentence for the kind of network failure instead of the network layer's text.
+    function readableError(text) {
+        if (!text || text.length === 0)
+            return qsTr("Signing in failed. Please try again.") + Theme.tr()
+        if (text === "Server error.")
+            return qsTr("The login service sent an answer the launcher does not understand. Please try again later.") + Theme.tr()
+        // Qt's own texts; anything else is the service speaking.
+        if (/^(SSL handshake failed|Error creating SSL context)/.test(text))
+            return qsTr("A secure connection to the login service could not be made. Check your computer's date and time, then try again.")
+                   + Theme.tr()
+        var httpStatus = /^Error transferring .* - server replied: (.*)$/.exec(text)
+        if (httpStatus)
+            return qsTr("The login service could not sign you in right now (%1). Please try again later.").arg(httpStatus[1])
+                   + Theme.tr()
+        if (/^(Connection refused|Connection closed|Remote host closed|Host .* not found|Socket operation timed out|Connection timed out|Network unreachable|Network access is disabled|Network session error|Temporary network failure|Operation canceled|Proxy |Unknown network error)/.test(text))
+            return qsTr("The login service cannot be reached. Check your internet connection and try again.") + Theme.tr()
+        return text
+    }
+}

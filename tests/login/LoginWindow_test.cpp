@@ -1,0 +1,320 @@
+// The login window as the launcher runs it, against a scripted HTTPS login service: signing
+// in, the messages of every failure, the remembered session and signing out.
+
+#include "IsolatedUserEnvironment.h"
+#include "ScriptedHttpServer.h"
+
+#include "services/OrvCore.h"
+#include "services/Settings.h"
+#include "services/UrlsManager.h"
+#include "ui/QmlRegistration.h"
+#include "ui/UIStyleManager.h"
+#include "ui/WindowController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Quillon::Settings;
+
+namespace {
+
+const QString loginPath = QStringLiteral("/api/proxy/login");
+const QString oneTimePath = QStringLiteral("/api/proxy/session/9e1f");
+const QString providersPath = QStringLiteral("/api/social/login_urls");
+
+void typeText(QWindow *window, const QString &text)
+{
+    for (const QChar character : text)
+        QTest::keyClick(window, character.toLatin1());
+}
+
+QString currentTitle()
+{
+    QQuickWindow *window = WindowController::instance().currentWindow();
+    return window ? window->title() : QString();
+}
+
+}
+
+class LoginWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void signInOpensMainWindow();
+    void failureMessage_data();
+    void failureMessage();
+    void serviceErrorThenToken();
+    void socialProvidersShown();
+    void rememberedSessionSkipsLogin_data();
+    void rememberedSessionSkipsLogin();
+    void signOutReturnsToLogin();
+
+private:
+    QQuickWindow *openLoginWindow();
+    void signInFromKeyboard(QQuickWindow *window, bool remember);
+    void answerWithToken(const QByteArray &token);
+    void writeEndpoints(const QUrl &loginService);
+
+    IsolatedUserEnvironment _user;
+    QTemporaryDir _folder;
+    QString _previousFolder;
+    std::unique_ptr<ScriptedHttpServer> _service;
+    std::unique_ptr<QQmlEngine> _engine;
+};
+
+void LoginWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(_user.isValid() && _folder.isValid());
+    _user.applyToCurrentProcess();
+    _previousFolder = QDir::currentPath();
+    // The settings file and the endpoints lie in the working folder, as beside the program.
+    QVERIFY(QDir::setCurrent(_folder.path()));
+    // Images are looked up beside the program, that is in the working folder.
+    QVERIFY(QFile::link(qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime/images"),
+                        _folder.filePath(QStringLiteral("images"))));
+    UIStyleManager::instance().init(qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime/UIStyle.json"));
+    OrvCore::setCaCertificates();
+    registerQmlTypes();
+}
+
+void LoginWindowTest::init()
+{
+    Settings &settings = Settings::instance();
+    settings.setToken(QString());
+    settings.setLogin(QString());
+    settings.setRememberMe(false);
+
+    _service = std::make_unique<ScriptedHttpServer>();
+    QVERIFY(_service->listenHttps(qEnvironmentVariable("ORV_STANDIN_CERT"), qEnvironmentVariable("ORV_STANDIN_KEY")));
+    _service->setResponse(providersPath, ScriptedHttpServer::jsonResponse(200, R"({"Nimbus": "https://127.0.0.1/nimbus"})"));
+    writeEndpoints(_service->url(QString()));
+
+    _engine = std::make_unique<QQmlEngine>();
+    // The windows come from the source tree's runtime folder.
+    _engine->setBaseUrl(QUrl::fromLocalFile(qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime/")));
+    registerContextProperties(_engine->rootContext());
+    WindowController::instance().setEngine(_engine.get());
+}
+
+void LoginWindowTest::cleanup()
+{
+    WindowController::instance().exit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _engine.reset();
+    _service.reset();
+}
+
+void LoginWindowTest::writeEndpoints(const QUrl &loginService)
+{
+    QJsonObject constants;
+    constants.insert(QStringLiteral("project_id"), QStringLiteral("7"));
+    constants.insert(QStringLiteral("login_url"), loginService.toString() + loginPath + QStringLiteral("?projectId=%1"));
+    constants.insert(QStringLiteral("social_network_list_url"),
+                     loginService.toString() + providersPath + QStringLiteral("?projectId=%1"));
+    QFile file(QStringLiteral("api_constants.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(constants).toJson());
+    file.close();
+    QVERIFY(Quillon::UrlsManager::instance().init(QStringLiteral("api_constants.json")));
+}
+
+void LoginWindowTest::answerWithToken(const QByteArray &token)
+{
+    _service->setResponse(loginPath, ScriptedHttpServer::jsonResponse(
+                                         200, "{\"login_url\": \"" + _service->url(oneTimePath).toEncoded() + "\"}"));
+    ScriptedHttpServer::Response redirect;
+    redirect.status = 302;
+    redirect.headers.append(qMakePair(QByteArray("Location"), "orv://?token=" + token));
+    _service->setResponse(oneTimePath, redirect);
+}
+
+QQuickWindow *LoginWindowTest::openLoginWindow()
+{
+    WindowController::instance().openLoginWindow();
+    QQuickWindow *window = WindowController::instance().currentWindow();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    window->requestActivate();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+void LoginWindowTest::signInFromKeyboard(QQuickWindow *window, bool remember)
+{
+    typeText(window, QStringLiteral("player"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    typeText(window, QStringLiteral("secret"));
+    if (remember) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+void LoginWindowTest::signInOpensMainWindow()
+{
+    answerWithToken("5a1b7c");
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    const QString loginTitle = window->title();
+    signInFromKeyboard(window, true);
+    // While the request runs the form is busy, so the button cannot send it twice.
+    QVERIFY(window->property("busy").toBool());
+
+    QTRY_VERIFY_WITH_TIMEOUT(currentTitle() != loginTitle && !currentTitle().isEmpty(), 10000);
+    QVERIFY(currentTitle().contains(QLatin1String("Main")));
+    QCOMPARE(Settings::instance().token(), QStringLiteral("5a1b7c"));
+    QCOMPARE(Settings::instance().login(), QStringLiteral("player"));
+    QCOMPARE(Settings::instance().rememberMe(), true);
+    const QList<ScriptedHttpServer::Request> requests = _service->requests();
+    int posts = 0;
+    for (const auto &request : requests)
+        posts += request.path() == loginPath ? 1 : 0;
+    QCOMPARE(posts, 1);
+}
+
+void LoginWindowTest::failureMessage_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("serviceDown");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("wrong password") << 401 << QByteArray(R"({"error": {"description": "Invalid login or password."}})")
+                                    << false << "Invalid login or password.";
+    QTest::newRow("HTTP error without reason") << 500 << QByteArray() << false
+                                               << "The login service could not sign you in right now (Internal Server Error). "
+                                                  "Please try again later.";
+    QTest::newRow("service not running") << 0 << QByteArray() << true
+                                         << "The login service cannot be reached. Check your internet connection and try again.";
+}
+
+void LoginWindowTest::failureMessage()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, serviceDown);
+    QFETCH(QString, message);
+
+    if (serviceDown) {
+        const QUrl address = _service->url(QString());
+        _service->close();
+        writeEndpoints(address);
+    } else {
+        _service->setResponse(loginPath, ScriptedHttpServer::jsonResponse(status, body));
+    }
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QSignalSpy errorChanged(window, SIGNAL(errorTextChanged()));
+    signInFromKeyboard(window, false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!window->property("busy").toBool(), 10000);
+    QCOMPARE(window->property("errorText").toString(), message);
+    // Cleared once when sent, set once with the final answer: no intermediate text flashed.
+    QCOMPARE(errorChanged.count(), 1);
+    QCOMPARE(WindowController::instance().currentWindow(), window);
+    QVERIFY(Settings::instance().token().isEmpty());
+
+}
+
+void LoginWindowTest::serviceErrorThenToken()
+{
+    // The service reports an error and still hands out a login address that yields a token:
+    // the last answer, the success, is the one the player gets, without an error shown first.
+    answerWithToken("77aa");
+    _service->setResponse(loginPath, ScriptedHttpServer::jsonResponse(
+                                         200, "{\"login_url\": \"" + _service->url(oneTimePath).toEncoded()
+                                                  + "\", \"error\": {\"description\": \"Try later.\"}}"));
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QSignalSpy errorChanged(window, SIGNAL(errorTextChanged()));
+    signInFromKeyboard(window, false);
+    QTRY_VERIFY_WITH_TIMEOUT(currentTitle().contains(QLatin1String("Main")), 10000);
+    QCOMPARE(errorChanged.count(), 0);
+    QCOMPARE(Settings::instance().token(), QStringLiteral("77aa"));
+    QCOMPARE(Settings::instance().rememberMe(), false);
+}
+
+void LoginWindowTest::socialProvidersShown()
+{
+    _service->setResponse(providersPath, ScriptedHttpServer::jsonResponse(
+                                             200, R"({"Nimbus": "https://127.0.0.1/nimbus", "Local": "file:///etc/passwd",
+                                                      "Arcadia": "http://127.0.0.1/arcadia"})"));
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->property("socialProviders").toList().size() == 2, 10000);
+    const QVariantList providers = window->property("socialProviders").toList();
+    // In the service's order; only web pages are offered.
+    QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Nimbus"));
+    QCOMPARE(providers.at(1).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Arcadia"));
+    QCOMPARE(providers.at(1).toMap().value(QStringLiteral("url")).toString(), QStringLiteral("http://127.0.0.1/arcadia"));
+}
+
+void LoginWindowTest::rememberedSessionSkipsLogin_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<QString>("expectedWindow");
+
+    QTest::newRow("remembered") << "3f3f" << true << "Main";
+    QTest::newRow("token without remember-me") << "3f3f" << false << "Sign in";
+    QTest::newRow("remember-me without token") << "" << true << "Sign in";
+}
+
+void LoginWindowTest::rememberedSessionSkipsLogin()
+{
+    QFETCH(QString, token);
+    QFETCH(bool, remember);
+    QFETCH(QString, expectedWindow);
+
+    Settings::instance().setToken(token);
+    Settings::instance().setRememberMe(remember);
+    WindowController::instance().openUpdateWindow();
+    const QString updateTitle = currentTitle();
+    QTRY_VERIFY_WITH_TIMEOUT(currentTitle() != updateTitle && !currentTitle().isEmpty(), 10000);
+    QVERIFY2(currentTitle().contains(expectedWindow), qPrintable(currentTitle()));
+}
+
+void LoginWindowTest::signOutReturnsToLogin()
+{
+    Settings::instance().setToken(QStringLiteral("3f3f"));
+    Settings::instance().setLogin(QStringLiteral("player"));
+    Settings::instance().setRememberMe(true);
+    WindowController::instance().openMainWindow();
+    QQuickWindow *window = WindowController::instance().currentWindow();
+    QVERIFY(window);
+
+    // The header's sign-out, as its menu entry triggers it.
+    QObject *header = nullptr;
+    for (QObject *child : window->findChildren<QObject *>()) {
+        if (child->metaObject()->indexOfSignal("signOutRequested()") >= 0 && child->property("accountName").isValid()) {
+            header = child;
+            break;
+        }
+    }
+    QVERIFY(header);
+    QMetaObject::invokeMethod(header, "signOutRequested");
+    QTRY_VERIFY_WITH_TIMEOUT(currentTitle().contains(QLatin1String("Sign in")), 5000);
+    QVERIFY(Settings::instance().token().isEmpty());
+    QCOMPARE(Settings::instance().rememberMe(), false);
+}
+
+QTEST_MAIN(LoginWindowTest)
+#include "LoginWindow_test.moc"
