@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Vaše hra</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Nainstalováno</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Nenainstalováno</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Změnit nastavení hry</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Vyberte složku hry</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Verze spouštěče %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Pozastaveno</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Příprava…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 z %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>Zbývá %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pozastavit</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Pokračovat</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zastavit</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Probíhá…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Zkusit znovu</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualizovat</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Opravit</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Hrát</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Nainstalovat</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Skrýt heslo</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Zobrazit heslo</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Instalace Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Vyberte složku pro soubory hry. Pokud už hru v tomto počítači máte, vyberte její složku a spouštěč ji použije.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Složka hry</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Vyberte složku pro hru.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Vybrat složku</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>Hra je v této složce už nainstalována. Spouštěč zkontroluje její soubory a použije ji.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušit</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Použít tuto složku</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Nainstalovat</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Spouštěč Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Hledání aktualizací spouštěče…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Zkusit znovu</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Ukončit</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Verze %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Komunita</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Oficiální web</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>Časté dotazy</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Fóra</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Podpora</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Webový prohlížeč se nepodařilo otevřít. Zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Dokončete přihlášení přes %1 ve webovém prohlížeči…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>Přihlášení přes %1 nebylo dokončeno. Zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Přihlašování přes Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam pro tuto hru neuvedl žádný účet. Přihlaste se jménem a heslem.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Přihlášení přes Steam selhalo: přihlašovací služba hry není dostupná. Zkuste to znovu nebo se přihlaste jménem a heslem.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam neodpovídá. Ujistěte se, že Steam běží, nebo se přihlaste jménem a heslem.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Přihlášení se nezdařilo. Zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>Přihlašovací služba poslala odpověď, které spouštěč nerozumí. Zkuste to později.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>K přihlašovací službě se nepodařilo navázat zabezpečené spojení. Zkontrolujte datum a čas v počítači a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>Přihlašovací služba vás teď nemůže přihlásit (%1). Zkuste to později.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>Přihlašovací služba není dostupná. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Spouštěč Orv — Přihlášení</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Vaše dobrodružství pokračuje. Přihlaste se a stahujte, aktualizujte a hrajte.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Přihlásit se</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Vítejte zpět! Zadejte údaje svého účtu.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Jméno nebo e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>jmeno@priklad.cz</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Heslo</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Vaše heslo</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Zapamatovat si mě</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Zapomněli jste heslo?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Přihlašování…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>nebo pokračujte přes</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Přihlásit se přes Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Jste v Orv poprvé?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Vytvořit účet</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Nastavení</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Účet</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Opravit soubory hry</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Odinstalovat hru</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Odhlásit se</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Spouštěč Orv — Hlavní</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Oprava se nezdařila</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Aktualizace se nezdařila</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Instalace se nezdařila</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>Stahování se zastavilo kvůli neznámé chybě.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>Hru se nepodařilo spustit</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>Herní klient %1 chybí nebo jej nelze spustit. Opravte hru, abyste jej obnovili.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Domů</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Novinky</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Vítejte v Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Prozkoumejte močály, sežeňte družinu a vytvořte si vlastní legendu.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Více informací</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Nejnovější zprávy</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Všechny novinky</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Zatím žádné novinky. Brzy se vraťte!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Připraveno ke hře</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>Hra zatím není nainstalována</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Opravit</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Zkusit znovu</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Nastavení</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zavřít</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Hra</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Složka hry</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Vybrat složku</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Spouštět hru na celou obrazovku</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Jazyk</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Jazyk rozhraní</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Síť</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Stahování peer-to-peer</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Sdílejte soubory hry s ostatními hráči a urychlete stahování.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Zadejte port od 1024 do 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušit</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Uložit</translation>
         </message>
     </context>
 </TS>

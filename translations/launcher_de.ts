@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Dein Spiel</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installiert</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Nicht installiert</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Spieleinstellungen ändern</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Spielordner auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Launcher-Version %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Angehalten</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Wird vorbereitet…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 von %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>Noch %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Anhalten</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Fortsetzen</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Läuft…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparieren</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Spielen</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Passwort verbergen</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Passwort anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Orv installieren</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Wähle den Ordner für die Spieldateien. Ist das Spiel bereits auf diesem Computer, wähle seinen Ordner, und der Launcher verwendet ihn.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Spielordner</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Wähle einen Ordner für das Spiel.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Ordner wählen</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>Das Spiel ist in diesem Ordner bereits installiert. Der Launcher prüft seine Dateien und verwendet es.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Diesen Ordner verwenden</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv-Launcher</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Suche nach Launcher-Updates…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Community</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Offizielle Website</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>FAQ</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Foren</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Der Webbrowser konnte nicht geöffnet werden. Bitte versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Schließe die Anmeldung mit %1 in deinem Webbrowser ab…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>Die Anmeldung mit %1 wurde nicht abgeschlossen. Bitte versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Anmeldung mit Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam hat kein Konto für dieses Spiel genannt. Bitte melde dich mit Login und Passwort an.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Die Anmeldung mit Steam ist fehlgeschlagen: Der Anmeldedienst des Spiels ist nicht erreichbar. Versuche es erneut oder melde dich mit Login und Passwort an.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam antwortet nicht. Stelle sicher, dass Steam läuft, oder melde dich mit Login und Passwort an.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Die Anmeldung ist fehlgeschlagen. Bitte versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>Der Anmeldedienst hat eine Antwort gesendet, die der Launcher nicht versteht. Bitte versuche es später erneut.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>Es konnte keine sichere Verbindung zum Anmeldedienst hergestellt werden. Prüfe Datum und Uhrzeit deines Computers und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>Der Anmeldedienst kann dich gerade nicht anmelden (%1). Bitte versuche es später erneut.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>Der Anmeldedienst ist nicht erreichbar. Prüfe deine Internetverbindung und versuche es erneut.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Orv-Launcher — Anmelden</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Dein Abenteuer geht weiter. Melde dich an, um herunterzuladen, zu aktualisieren und zu spielen.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Anmelden</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Willkommen zurück! Gib deine Kontodaten ein.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Login oder E-Mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>name@beispiel.de</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Dein Passwort</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Angemeldet bleiben</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Passwort vergessen?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Anmeldung…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>oder weiter mit</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Mit Steam anmelden</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Neu bei Orv?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Konto erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Konto</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Spieldateien reparieren</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Spiel deinstallieren</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Abmelden</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Orv-Launcher — Start</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Reparatur fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Aktualisierung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Installation fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>Der Download wurde durch einen unbekannten Fehler abgebrochen.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>Das Spiel konnte nicht gestartet werden</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>Der Spielclient %1 fehlt oder kann nicht ausgeführt werden. Repariere das Spiel, um ihn wiederherzustellen.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Neuigkeiten</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Willkommen bei Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Erkunde die Marschen, sammle deine Gruppe und schreibe deine eigene Legende.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Mehr erfahren</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Neueste Meldungen</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Alle Neuigkeiten</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Noch keine Neuigkeiten. Schau bald wieder vorbei!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Bereit zum Spielen</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>Das Spiel ist noch nicht installiert</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparieren</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Spiel</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Spielordner</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Ordner wählen</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Spiel im Vollbild starten</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Sprache der Oberfläche</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Netzwerk</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Peer-to-Peer-Downloads</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Teile Spieldateien mit anderen Spielern, um Downloads zu beschleunigen.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Gib einen Port von 1024 bis 65535 ein.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
         </message>
     </context>
 </TS>

@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Your game</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Not installed</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Change game settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Choose the game folder</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Launcher version %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Paused</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Preparing…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 of %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 left</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Resume</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Working…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Repair</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Play</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Install</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Hide password</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Show password</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Install Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Game folder</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Choose a folder for the game.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Choose folder</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>The game is already installed in this folder. The launcher will check its files and use it.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Use this folder</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Install</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv Launcher</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Checking for launcher updates…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Try again</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Community</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Official website</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>FAQ</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Forums</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Support</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>The web browser could not be opened. Please try again.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Finish signing in with %1 in your web browser…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>Signing in with %1 did not complete. Please try again.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Signing in with Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam did not name an account for this game. Please sign in with your login and password.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Signing in failed. Please try again.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>The login service sent an answer the launcher does not understand. Please try again later.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>The login service could not sign you in right now (%1). Please try again later.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>The login service cannot be reached. Check your internet connection and try again.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Orv Launcher — Sign in</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Your adventure continues. Sign in to download, update and play.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Sign in</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Welcome back! Enter your account details.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Login or e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>name@example.com</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Your password</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Remember me</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Forgot password?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Signing in…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>or continue with</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Sign in with Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>New to Orv?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Create an account</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Repair game files</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Uninstall game</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Sign out</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Orv Launcher — Main</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Repair failed</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Update failed</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Installation failed</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>The download stopped with an unknown error.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>The game could not be started</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>The game client %1 is missing or cannot be run. Repair the game to restore it.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>News</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Welcome to Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Explore the marshlands, gather your party and carve your own legend.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Learn more</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Latest news</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>All news</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>No news yet. Check back soon!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Ready to play</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>The game is not installed yet</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Repair</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Game</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Game folder</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Choose folder</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Start the game in full screen</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Interface language</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Network</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Peer-to-peer downloads</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Share game files with other players to speed up downloads.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Enter a port from 1024 to 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
         </message>
     </context>
 </TS>

@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Tu juego</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Instalado</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>No instalado</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Cambiar la configuración del juego</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Elige la carpeta del juego</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Versión del launcher %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>En pausa</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Preparando…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>Quedan %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausar</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Reanudar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>En curso…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparar</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Jugar</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Ocultar contraseña</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar contraseña</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Instalar Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Elige la carpeta para los archivos del juego. Si el juego ya está en este equipo, elige su carpeta y el launcher la usará.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Carpeta del juego</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Elige una carpeta para el juego.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Elegir carpeta</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>El juego ya está instalado en esta carpeta. El launcher comprobará sus archivos y lo usará.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Usar esta carpeta</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher de Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Buscando actualizaciones del launcher…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Intentar de nuevo</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versión %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Comunidad</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Sitio oficial</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>Preguntas frecuentes</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Foros</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Soporte</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>No se pudo abrir el navegador web. Inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Termina de iniciar sesión con %1 en tu navegador…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>El inicio de sesión con %1 no se completó. Inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Iniciando sesión con Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam no indicó ninguna cuenta para este juego. Inicia sesión con tu usuario y contraseña.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Error al iniciar sesión con Steam: no se puede acceder al servicio de inicio de sesión del juego. Inténtalo de nuevo o inicia sesión con tu usuario y contraseña.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam no responde. Asegúrate de que Steam esté abierto o inicia sesión con tu usuario y contraseña.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Error al iniciar sesión. Inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>El servicio de inicio de sesión envió una respuesta que el launcher no entiende. Inténtalo más tarde.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>No se pudo establecer una conexión segura con el servicio de inicio de sesión. Comprueba la fecha y la hora del equipo e inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>El servicio de inicio de sesión no puede iniciar tu sesión ahora mismo (%1). Inténtalo más tarde.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>No se puede acceder al servicio de inicio de sesión. Comprueba tu conexión a Internet e inténtalo de nuevo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Launcher de Orv — Iniciar sesión</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Tu aventura continúa. Inicia sesión para descargar, actualizar y jugar.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Iniciar sesión</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>¡Hola de nuevo! Introduce los datos de tu cuenta.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Usuario o correo electrónico</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>nombre@ejemplo.com</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Tu contraseña</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Recordarme</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>¿Olvidaste tu contraseña?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Iniciando sesión…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>o continúa con</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Iniciar sesión con Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>¿Nuevo en Orv?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Crear una cuenta</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Cuenta</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Reparar archivos del juego</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Desinstalar el juego</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Launcher de Orv — Inicio</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Error en la reparación</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Error en la actualización</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Error en la instalación</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>La descarga se detuvo por un error desconocido.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>No se pudo iniciar el juego</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>El cliente del juego %1 falta o no se puede ejecutar. Repara el juego para restaurarlo.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Noticias</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Bienvenido a Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Explora las marismas, reúne a tu grupo y forja tu propia leyenda.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Más información</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Últimas noticias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas las noticias</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Aún no hay noticias. ¡Vuelve pronto!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Listo para jugar</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>El juego aún no está instalado</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparar</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Reintentar</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Juego</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Carpeta del juego</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Elegir carpeta</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Iniciar el juego en pantalla completa</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Idioma de la interfaz</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Descargas entre pares</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Comparte archivos del juego con otros jugadores para acelerar las descargas.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Puerto</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Introduce un puerto entre 1024 y 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
         </message>
     </context>
 </TS>

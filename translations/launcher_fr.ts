@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Votre jeu</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installé</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Non installé</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Modifier les paramètres du jeu</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Choisissez le dossier du jeu</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Version du lanceur %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>En pause</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Préparation…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 sur %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 restant(s)</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Reprendre</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>En cours…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Réparer</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Jouer</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installer</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Masquer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Afficher le mot de passe</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Installer Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Choisissez le dossier des fichiers du jeu. Si le jeu est déjà sur cet ordinateur, choisissez son dossier et le lanceur l'utilisera.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Dossier du jeu</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Choisissez un dossier pour le jeu.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Choisir un dossier</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>Le jeu est déjà installé dans ce dossier. Le lanceur va vérifier ses fichiers et l'utiliser.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Utiliser ce dossier</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installer</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Lanceur Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Recherche de mises à jour du lanceur…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Communauté</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Site officiel</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>FAQ</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Forums</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Assistance</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Impossible d'ouvrir le navigateur web. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Terminez la connexion avec %1 dans votre navigateur…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>La connexion avec %1 n'a pas abouti. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Connexion avec Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam n'a indiqué aucun compte pour ce jeu. Connectez-vous avec votre identifiant et votre mot de passe.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>La connexion avec Steam a échoué : le service de connexion du jeu est injoignable. Réessayez ou connectez-vous avec votre identifiant et votre mot de passe.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam ne répond pas. Vérifiez que Steam est lancé ou connectez-vous avec votre identifiant et votre mot de passe.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>La connexion a échoué. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>Le service de connexion a renvoyé une réponse que le lanceur ne comprend pas. Veuillez réessayer plus tard.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>Impossible d'établir une connexion sécurisée avec le service de connexion. Vérifiez la date et l'heure de votre ordinateur, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>Le service de connexion ne peut pas vous connecter pour le moment (%1). Veuillez réessayer plus tard.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>Le service de connexion est injoignable. Vérifiez votre connexion Internet et réessayez.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Lanceur Orv — Connexion</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Votre aventure continue. Connectez-vous pour télécharger, mettre à jour et jouer.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Se connecter</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Bon retour ! Saisissez les informations de votre compte.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Identifiant ou e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>nom@exemple.fr</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Votre mot de passe</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Se souvenir de moi</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Mot de passe oublié ?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Connexion…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>ou continuer avec</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Se connecter avec Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Nouveau sur Orv ?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Créer un compte</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Compte</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Réparer les fichiers du jeu</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Désinstaller le jeu</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Lanceur Orv — Accueil</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Échec de la réparation</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Échec de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Échec de l'installation</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>Le téléchargement s'est arrêté à cause d'une erreur inconnue.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>Impossible de lancer le jeu</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>Le client du jeu %1 est introuvable ou ne peut pas être lancé. Réparez le jeu pour le restaurer.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Actualités</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Bienvenue dans Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Explorez les marais, rassemblez votre groupe et forgez votre propre légende.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>En savoir plus</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Dernières actualités</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Toutes les actualités</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Aucune actualité pour le moment. Revenez bientôt !</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Prêt à jouer</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>Le jeu n'est pas encore installé</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Réparer</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Réessayer</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Jeu</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Dossier du jeu</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Choisir un dossier</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Lancer le jeu en plein écran</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Langue de l'interface</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Réseau</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Téléchargements en pair à pair</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Partagez les fichiers du jeu avec d'autres joueurs pour accélérer les téléchargements.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Saisissez un port entre 1024 et 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
         </message>
     </context>
 </TS>

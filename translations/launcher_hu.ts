@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>A játékod</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Telepítve</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Nincs telepítve</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Játékbeállítások módosítása</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Válaszd ki a játék mappáját</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Indító verziója: %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Szüneteltetve</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Előkészítés…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>Még %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Szünet</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Folytatás</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Leállítás</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Folyamatban…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Újra</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Frissítés</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Javítás</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Játék</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Telepítés</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Jelszó elrejtése</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Jelszó megjelenítése</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Az Orv telepítése</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Válaszd ki a játékfájlok mappáját. Ha a játék már megvan ezen a számítógépen, válaszd ki a mappáját, és az indító azt fogja használni.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Játékmappa</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Válassz mappát a játéknak.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Mappa kiválasztása</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>A játék már telepítve van ebbe a mappába. Az indító ellenőrzi a fájljait, és azt használja.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Ennek a mappának a használata</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Telepítés</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv indító</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Indítófrissítések keresése…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Próbáld újra</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Kilépés</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Verzió: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Közösség</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Hivatalos weboldal</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>GYIK</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Fórumok</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Ügyfélszolgálat</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Nem sikerült megnyitni a böngészőt. Próbáld újra.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Fejezd be a bejelentkezést (%1) a böngészőben…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>A bejelentkezés (%1) nem fejeződött be. Próbáld újra.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Bejelentkezés Steammel…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>A Steam nem adott meg fiókot ehhez a játékhoz. Jelentkezz be a felhasználóneveddel és jelszavaddal.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>A Steames bejelentkezés sikertelen: a játék bejelentkezési szolgáltatása nem érhető el. Próbáld újra, vagy jelentkezz be a felhasználóneveddel és jelszavaddal.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>A Steam nem válaszol. Ellenőrizd, hogy fut-e a Steam, vagy jelentkezz be a felhasználóneveddel és jelszavaddal.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>A bejelentkezés sikertelen. Próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>A bejelentkezési szolgáltatás olyan választ küldött, amelyet az indító nem ért. Próbáld újra később.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>Nem sikerült biztonságos kapcsolatot létesíteni a bejelentkezési szolgáltatással. Ellenőrizd a számítógép dátumát és idejét, majd próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>A bejelentkezési szolgáltatás most nem tud bejelentkeztetni (%1). Próbáld újra később.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>A bejelentkezési szolgáltatás nem érhető el. Ellenőrizd az internetkapcsolatot, és próbáld újra.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Orv indító — Bejelentkezés</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>A kaland folytatódik. Jelentkezz be a letöltéshez, frissítéshez és játékhoz.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Bejelentkezés</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Üdv újra! Add meg a fiókod adatait.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Felhasználónév vagy e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>nev@pelda.hu</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Jelszó</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>A jelszavad</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Emlékezz rám</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Elfelejtetted a jelszavad?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Bejelentkezés…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>vagy folytasd ezzel:</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Bejelentkezés Steammel</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Új vagy az Orv-ban?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Fiók létrehozása</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Beállítások</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Fiók</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Játékfájlok javítása</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Játék eltávolítása</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Kijelentkezés</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Orv indító — Főoldal</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>A javítás sikertelen</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>A frissítés sikertelen</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>A telepítés sikertelen</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>A letöltés ismeretlen hiba miatt leállt.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>A játékot nem sikerült elindítani</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>A(z) %1 játékkliens hiányzik vagy nem indítható. Javítsd a játékot a helyreállításához.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Főoldal</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Hírek</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Üdv az Orv világában</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Fedezd fel a mocsárvidéket, gyűjtsd össze a csapatod, és írd meg a saját legendádat.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>További információ</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Legfrissebb hírek</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Összes hír</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Még nincsenek hírek. Nézz vissza később!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Indulásra kész</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>A játék még nincs telepítve</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Javítás</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Újra</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Beállítások</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Bezárás</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Játék</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Játékmappa</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Mappa kiválasztása</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>A játék indítása teljes képernyőn</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Nyelv</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Felület nyelve</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Hálózat</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Peer-to-peer letöltés</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Oszd meg a játékfájlokat más játékosokkal a gyorsabb letöltésért.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Adj meg egy portot 1024 és 65535 között.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Mentés</translation>
         </message>
     </context>
 </TS>

@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Il tuo gioco</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installato</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Non installato</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Modifica le impostazioni di gioco</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Scegli la cartella del gioco</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Versione del launcher %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>In pausa</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Preparazione…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 di %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 rimanenti</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausa</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Riprendi</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Interrompi</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>In corso…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Riprova</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiorna</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Ripara</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Gioca</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installa</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Nascondi password</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostra password</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Installa Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Scegli la cartella per i file di gioco. Se il gioco è già su questo computer, scegli la sua cartella e il launcher la userà.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Cartella del gioco</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Scegli una cartella per il gioco.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Scegli cartella</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>Il gioco è già installato in questa cartella. Il launcher ne controllerà i file e lo userà.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Usa questa cartella</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installa</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher di Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Ricerca di aggiornamenti del launcher…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Riprova</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versione %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Community</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Sito ufficiale</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>Domande frequenti</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Forum</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Assistenza</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Impossibile aprire il browser web. Riprova.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Completa l'accesso con %1 nel browser…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>L'accesso con %1 non è stato completato. Riprova.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Accesso con Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam non ha indicato un account per questo gioco. Accedi con nome utente e password.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Accesso con Steam non riuscito: il servizio di accesso del gioco non è raggiungibile. Riprova o accedi con nome utente e password.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam non risponde. Assicurati che Steam sia in esecuzione o accedi con nome utente e password.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Accesso non riuscito. Riprova.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>Il servizio di accesso ha inviato una risposta che il launcher non comprende. Riprova più tardi.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>Impossibile stabilire una connessione sicura con il servizio di accesso. Controlla data e ora del computer e riprova.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>Il servizio di accesso non può farti accedere in questo momento (%1). Riprova più tardi.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>Il servizio di accesso non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Launcher di Orv — Accesso</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>La tua avventura continua. Accedi per scaricare, aggiornare e giocare.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Accedi</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Bentornato! Inserisci i dati del tuo account.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Nome utente o e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>nome@esempio.it</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>La tua password</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Ricordami</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Password dimenticata?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Accesso in corso…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>oppure continua con</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Accedi con Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Nuovo su Orv?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Crea un account</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Ripara i file di gioco</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Disinstalla il gioco</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Esci dall'account</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Launcher di Orv — Home</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Riparazione non riuscita</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Aggiornamento non riuscito</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Installazione non riuscita</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>Il download si è interrotto per un errore sconosciuto.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>Impossibile avviare il gioco</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>Il client di gioco %1 manca o non può essere avviato. Ripara il gioco per ripristinarlo.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Notizie</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Benvenuto in Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Esplora le paludi, raduna il tuo gruppo e scrivi la tua leggenda.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Scopri di più</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Ultime notizie</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Tutte le notizie</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Ancora nessuna notizia. Torna presto!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Pronto per giocare</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>Il gioco non è ancora installato</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Ripara</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Riprova</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Gioco</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Cartella del gioco</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Scegli cartella</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Avvia il gioco a schermo intero</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Lingua</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Lingua dell'interfaccia</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Rete</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Download peer-to-peer</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Condividi i file di gioco con altri giocatori per velocizzare i download.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Inserisci una porta da 1024 a 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
         </message>
     </context>
 </TS>

@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Seu jogo</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Instalado</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Não instalado</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Alterar configurações do jogo</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Escolha a pasta do jogo</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Versão do launcher %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Pausado</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Preparando…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 de %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>%1 restantes</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Pausar</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Retomar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Em andamento…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Tentar novamente</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Atualizar</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparar</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Jogar</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Ocultar senha</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar senha</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Instalar Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Escolha a pasta para os arquivos do jogo. Se o jogo já estiver neste computador, escolha a pasta dele e o launcher vai usá-la.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Pasta do jogo</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Escolha uma pasta para o jogo.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Escolher pasta</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>O jogo já está instalado nesta pasta. O launcher vai verificar os arquivos e usá-lo.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Usar esta pasta</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher do Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Procurando atualizações do launcher…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tentar de novo</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versão %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Comunidade</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Site oficial</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>Perguntas frequentes</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Fóruns</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Suporte</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Não foi possível abrir o navegador. Tente novamente.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Conclua o login com %1 no navegador…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>O login com %1 não foi concluído. Tente novamente.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Entrando com a Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>A Steam não informou uma conta para este jogo. Entre com seu login e senha.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Falha ao entrar com a Steam: o serviço de login do jogo está inacessível. Tente novamente ou entre com seu login e senha.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>A Steam não respondeu. Verifique se a Steam está aberta ou entre com seu login e senha.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Falha ao entrar. Tente novamente.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>O serviço de login enviou uma resposta que o launcher não entende. Tente novamente mais tarde.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>Não foi possível criar uma conexão segura com o serviço de login. Verifique a data e a hora do computador e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>O serviço de login não conseguiu conectar você agora (%1). Tente novamente mais tarde.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>O serviço de login está inacessível. Verifique sua conexão com a internet e tente novamente.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Launcher do Orv — Entrar</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Sua aventura continua. Entre para baixar, atualizar e jogar.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Entrar</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>Bem-vindo de volta! Informe os dados da sua conta.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Login ou e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>nome@exemplo.com</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Senha</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Sua senha</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Lembrar de mim</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Esqueceu a senha?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Entrando…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>ou continue com</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Entrar com a Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Novo no Orv?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Criar uma conta</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Conta</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Reparar arquivos do jogo</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Desinstalar o jogo</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Sair da conta</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Launcher do Orv — Início</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Falha na reparação</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Falha na atualização</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Falha na instalação</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>O download parou por um erro desconhecido.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>Não foi possível iniciar o jogo</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>O cliente do jogo %1 está ausente ou não pode ser executado. Repare o jogo para restaurá-lo.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Início</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Notícias</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Bem-vindo ao Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Explore os pântanos, reúna seu grupo e crie sua própria lenda.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Saiba mais</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Últimas notícias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas as notícias</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Ainda não há notícias. Volte em breve!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Pronto para jogar</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>O jogo ainda não está instalado</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Reparar</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Tentar novamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Jogo</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Pasta do jogo</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Escolher pasta</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Iniciar o jogo em tela cheia</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Idioma da interface</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Rede</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Downloads ponto a ponto</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Compartilhe arquivos do jogo com outros jogadores para acelerar os downloads.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Informe uma porta de 1024 a 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
         </message>
     </context>
 </TS>

@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>Ваша игра</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Установлена</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>Не установлена</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>Изменить настройки игры</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>Выберите папку игры</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>Версия лаунчера %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>Приостановлено</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>Подготовка…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 из %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>Осталось %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>Пауза</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>Выполняется…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Восстановить</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>Играть</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Установить</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>Скрыть пароль</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Показать пароль</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>Установка Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>Выберите папку для файлов игры. Если игра уже есть на этом компьютере, выберите её папку, и лаунчер будет использовать её.</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Папка игры</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>Выберите папку для игры.</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>В этой папке уже установлена игра. Лаунчер проверит её файлы и будет использовать её.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>Использовать эту папку</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Установить</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Лаунчер Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Проверка обновлений лаунчера…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Попробовать снова</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выйти</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Версия %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>Сообщество</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>Официальный сайт</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>Вопросы и ответы</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>Форумы</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>Поддержка</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>Не удалось открыть веб-браузер. Попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>Завершите вход через %1 в веб-браузере…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>Вход через %1 не завершён. Попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>Вход через Steam…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam не указал учётную запись для этой игры. Войдите с помощью логина и пароля.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>Не удалось войти через Steam: сервис входа игры недоступен. Попробуйте ещё раз или войдите с помощью логина и пароля.</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam не отвечает. Убедитесь, что Steam запущен, или войдите с помощью логина и пароля.</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>Не удалось войти. Попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>Сервис входа прислал ответ, который лаунчер не понимает. Попробуйте позже.</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>Не удалось установить защищённое соединение с сервисом входа. Проверьте дату и время на компьютере и попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>Сервис входа сейчас не может выполнить вход (%1). Попробуйте позже.</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>Сервис входа недоступен. Проверьте подключение к интернету и попробуйте ещё раз.</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Лаунчер Orv — Вход</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>Ваше приключение продолжается. Войдите, чтобы скачивать, обновлять и играть.</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>Войти</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>С возвращением! Введите данные учётной записи.</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>Логин или e-mail</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>name@example.com</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>Ваш пароль</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>Запомнить меня</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Забыли пароль?</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>Выполняется вход…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>или продолжите через</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>Войти через Steam</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>Впервые в Orv?</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>Создать учётную запись</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Учётная запись</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>Восстановить файлы игры</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>Удалить игру</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>Выйти из учётной записи</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Лаунчер Orv — Главная</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>Не удалось восстановить игру</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Не удалось обновить игру</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>Не удалось установить игру</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>Загрузка прервалась из-за неизвестной ошибки.</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>Не удалось запустить игру</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>Игровой клиент %1 отсутствует или не запускается. Восстановите игру, чтобы вернуть его.</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Главная</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>Новости</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>Добро пожаловать в Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>Исследуйте топи, соберите отряд и создайте свою легенду.</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>Последние новости</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Все новости</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Новостей пока нет. Загляните позже!</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>Готово к игре</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>Игра ещё не установлена</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>Восстановить</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Повторить</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>Игра</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>Папка игры</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>Выбрать папку</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>Запускать игру в полноэкранном режиме</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Язык интерфейса</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>Сеть</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>Пиринговая загрузка</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>Обмениваться файлами игры с другими игроками, чтобы ускорить загрузку.</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>Введите порт от 1024 до 65535.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
         </message>
     </context>
 </TS>

@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>您的游戏</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安装</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>未安装</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>更改游戏设置</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>选择游戏文件夹</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>启动器版本 %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>已暂停</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>正在准备…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>剩余 %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>继续</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>正在处理…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重试</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修复</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>开始游戏</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安装</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>隐藏密码</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>显示密码</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>安装 Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>请选择存放游戏文件的文件夹。如果这台电脑上已经装有游戏，请选择其所在文件夹，启动器将直接使用它。</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>游戏文件夹</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>请为游戏选择一个文件夹。</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>此文件夹中已安装游戏。启动器将检查其文件并使用它。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>使用此文件夹</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安装</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 启动器</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>正在检查启动器更新…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再试一次</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>社区</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>官方网站</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>常见问题</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>论坛</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>客服支持</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>无法打开网页浏览器，请重试。</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>请在网页浏览器中完成 %1 登录…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>%1 登录未完成，请重试。</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>正在通过 Steam 登录…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam 未提供此游戏的账号。请使用账号和密码登录。</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>通过 Steam 登录失败：无法连接游戏的登录服务。请重试，或使用账号和密码登录。</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam 没有响应。请确认 Steam 正在运行，或使用账号和密码登录。</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>登录失败，请重试。</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>登录服务返回了启动器无法识别的响应。请稍后重试。</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>无法与登录服务建立安全连接。请检查电脑的日期和时间，然后重试。</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>登录服务暂时无法为您登录（%1）。请稍后重试。</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>无法连接登录服务。请检查网络连接后重试。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Orv 启动器 — 登录</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>你的冒险仍在继续。登录即可下载、更新并开始游戏。</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>欢迎回来！请输入您的账号信息。</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>账号或电子邮箱</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>name@example.com</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>您的密码</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>记住我</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>忘记密码？</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>正在登录…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>或通过以下方式继续</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>通过 Steam 登录</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>初次接触 Orv？</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>创建账号</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>账号</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>修复游戏文件</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>卸载游戏</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>退出登录</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Orv 启动器 — 主页</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>修复失败</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>更新失败</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>安装失败</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>下载因未知错误而停止。</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>无法启动游戏</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>游戏客户端 %1 缺失或无法运行。请修复游戏以恢复它。</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>主页</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>新闻</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>欢迎来到 Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>探索沼泽之地，召集你的队伍，书写属于你的传奇。</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>了解更多</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新闻</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>暂无新闻，请稍后再来看看！</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>可以开始游戏</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>游戏尚未安装</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修复</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重试</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>游戏</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>游戏文件夹</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>选择文件夹</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>以全屏模式启动游戏</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>界面语言</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>网络</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>P2P 下载</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>与其他玩家共享游戏文件，以加快下载速度。</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>端口</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>请输入 1024 到 65535 之间的端口。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
         </message>
     </context>
 </TS>

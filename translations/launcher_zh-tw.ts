@@ -2,10 +2,482 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
-        <name>GamePanel</name>
+        <name>GameCard</name>
+        <message>
+            <source>Your game</source>
+            <translation>您的遊戲</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安裝</translation>
+        </message>
+        <message>
+            <source>Not installed</source>
+            <translation>未安裝</translation>
+        </message>
+        <message>
+            <source>Change game settings</source>
+            <translation>變更遊戲設定</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFolderDialog</name>
+        <message>
+            <source>Choose the game folder</source>
+            <translation>選擇遊戲資料夾</translation>
+        </message>
+    </context>
+    <context>
+        <name>GameFooter</name>
+        <message>
+            <source>Launcher version %1</source>
+            <translation>啟動器版本 %1</translation>
+        </message>
+        <message>
+            <source>Paused</source>
+            <translation>已暫停</translation>
+        </message>
+        <message>
+            <source>Preparing…</source>
+            <translation>正在準備…</translation>
+        </message>
+        <message>
+            <source>%1 of %2</source>
+            <translation>%1 / %2</translation>
+        </message>
+        <message>
+            <source>%1 left</source>
+            <translation>剩餘 %1</translation>
+        </message>
+        <message>
+            <source>Pause</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>Resume</source>
+            <translation>繼續</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Working…</source>
+            <translation>正在處理…</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重試</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修復</translation>
+        </message>
         <message>
             <source>Play</source>
             <translation>開始遊戲</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安裝</translation>
+        </message>
+    </context>
+    <context>
+        <name>InputField</name>
+        <message>
+            <source>Hide password</source>
+            <translation>隱藏密碼</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>顯示密碼</translation>
+        </message>
+    </context>
+    <context>
+        <name>InstallDialog</name>
+        <message>
+            <source>Install Orv</source>
+            <translation>安裝 Orv</translation>
+        </message>
+        <message>
+            <source>Choose the folder for the game files. If the game is already on this computer, choose its folder and the launcher will use it.</source>
+            <translation>請選擇存放遊戲檔案的資料夾。如果這台電腦上已經裝有遊戲，請選擇其所在資料夾，啟動器將直接使用它。</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>遊戲資料夾</translation>
+        </message>
+        <message>
+            <source>Choose a folder for the game.</source>
+            <translation>請為遊戲選擇一個資料夾。</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>The game is already installed in this folder. The launcher will check its files and use it.</source>
+            <translation>此資料夾中已安裝遊戲。啟動器將檢查其檔案並使用它。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Use this folder</source>
+            <translation>使用此資料夾</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安裝</translation>
+        </message>
+    </context>
+    <context>
+        <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 啟動器</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>正在檢查啟動器更新…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試一次</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinksCard</name>
+        <message>
+            <source>Community</source>
+            <translation>社群</translation>
+        </message>
+        <message>
+            <source>Official website</source>
+            <translation>官方網站</translation>
+        </message>
+        <message>
+            <source>FAQ</source>
+            <translation>常見問題</translation>
+        </message>
+        <message>
+            <source>Forums</source>
+            <translation>論壇</translation>
+        </message>
+        <message>
+            <source>Support</source>
+            <translation>客服支援</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginSession</name>
+        <message>
+            <source>The web browser could not be opened. Please try again.</source>
+            <translation>無法開啟網頁瀏覽器，請再試一次。</translation>
+        </message>
+        <message>
+            <source>Finish signing in with %1 in your web browser…</source>
+            <translation>請在網頁瀏覽器中完成 %1 登入…</translation>
+        </message>
+        <message>
+            <source>Signing in with %1 did not complete. Please try again.</source>
+            <translation>%1 登入未完成，請再試一次。</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam…</source>
+            <translation>正在透過 Steam 登入…</translation>
+        </message>
+        <message>
+            <source>Steam did not name an account for this game. Please sign in with your login and password.</source>
+            <translation>Steam 未提供此遊戲的帳號。請使用帳號和密碼登入。</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.</source>
+            <translation>透過 Steam 登入失敗：無法連線至遊戲的登入服務。請再試一次，或使用帳號和密碼登入。</translation>
+        </message>
+        <message>
+            <source>Steam did not answer. Make sure Steam is running, or sign in with your login and password.</source>
+            <translation>Steam 沒有回應。請確認 Steam 正在執行，或使用帳號和密碼登入。</translation>
+        </message>
+        <message>
+            <source>Signing in failed. Please try again.</source>
+            <translation>登入失敗，請再試一次。</translation>
+        </message>
+        <message>
+            <source>The login service sent an answer the launcher does not understand. Please try again later.</source>
+            <translation>登入服務回傳了啟動器無法識別的回應。請稍後再試。</translation>
+        </message>
+        <message>
+            <source>A secure connection to the login service could not be made. Check your computer's date and time, then try again.</source>
+            <translation>無法與登入服務建立安全連線。請檢查電腦的日期和時間，然後再試一次。</translation>
+        </message>
+        <message>
+            <source>The login service could not sign you in right now (%1). Please try again later.</source>
+            <translation>登入服務暫時無法為您登入（%1）。請稍後再試。</translation>
+        </message>
+        <message>
+            <source>The login service cannot be reached. Check your internet connection and try again.</source>
+            <translation>無法連線至登入服務。請檢查網路連線後再試一次。</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoginWindow</name>
+        <message>
+            <source>Orv Launcher — Sign in</source>
+            <translation>Orv 啟動器 — 登入</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Your adventure continues. Sign in to download, update and play.</source>
+            <translation>你的冒險仍在繼續。登入即可下載、更新並開始遊戲。</translation>
+        </message>
+        <message>
+            <source>Sign in</source>
+            <translation>登入</translation>
+        </message>
+        <message>
+            <source>Welcome back! Enter your account details.</source>
+            <translation>歡迎回來！請輸入您的帳號資訊。</translation>
+        </message>
+        <message>
+            <source>Login or e-mail</source>
+            <translation>帳號或電子郵件</translation>
+        </message>
+        <message>
+            <source>name@example.com</source>
+            <translation>name@example.com</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
+            <source>Your password</source>
+            <translation>您的密碼</translation>
+        </message>
+        <message>
+            <source>Remember me</source>
+            <translation>記住我</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>忘記密碼？</translation>
+        </message>
+        <message>
+            <source>Signing in…</source>
+            <translation>正在登入…</translation>
+        </message>
+        <message>
+            <source>or continue with</source>
+            <translation>或透過以下方式繼續</translation>
+        </message>
+        <message>
+            <source>Sign in with Steam</source>
+            <translation>透過 Steam 登入</translation>
+        </message>
+        <message>
+            <source>New to Orv?</source>
+            <translation>初次接觸 Orv？</translation>
+        </message>
+        <message>
+            <source>Create an account</source>
+            <translation>建立帳號</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainHeader</name>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>帳號</translation>
+        </message>
+        <message>
+            <source>Repair game files</source>
+            <translation>修復遊戲檔案</translation>
+        </message>
+        <message>
+            <source>Uninstall game</source>
+            <translation>解除安裝遊戲</translation>
+        </message>
+        <message>
+            <source>Sign out</source>
+            <translation>登出</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>Orv Launcher — Main</source>
+            <translation>Orv 啟動器 — 主頁</translation>
+        </message>
+        <message>
+            <source>Repair failed</source>
+            <translation>修復失敗</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>更新失敗</translation>
+        </message>
+        <message>
+            <source>Installation failed</source>
+            <translation>安裝失敗</translation>
+        </message>
+        <message>
+            <source>The download stopped with an unknown error.</source>
+            <translation>下載因未知錯誤而停止。</translation>
+        </message>
+        <message>
+            <source>The game could not be started</source>
+            <translation>無法啟動遊戲</translation>
+        </message>
+        <message>
+            <source>The game client %1 is missing or cannot be run. Repair the game to restore it.</source>
+            <translation>遊戲用戶端 %1 遺失或無法執行。請修復遊戲以還原它。</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>主頁</translation>
+        </message>
+        <message>
+            <source>News</source>
+            <translation>新聞</translation>
+        </message>
+        <message>
+            <source>Welcome to Orv</source>
+            <translation>歡迎來到 Orv</translation>
+        </message>
+        <message>
+            <source>Explore the marshlands, gather your party and carve your own legend.</source>
+            <translation>探索沼澤之地，召集你的隊伍，書寫屬於你的傳奇。</translation>
+        </message>
+        <message>
+            <source>Learn more</source>
+            <translation>了解更多</translation>
+        </message>
+        <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新聞</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>暫無新聞，請稍後再來看看！</translation>
+        </message>
+        <message>
+            <source>Ready to play</source>
+            <translation>可以開始遊戲</translation>
+        </message>
+        <message>
+            <source>The game is not installed yet</source>
+            <translation>遊戲尚未安裝</translation>
+        </message>
+        <message>
+            <source>Repair</source>
+            <translation>修復</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>OK</source>
+            <translation>確定</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPanel</name>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Game</source>
+            <translation>遊戲</translation>
+        </message>
+        <message>
+            <source>Game folder</source>
+            <translation>遊戲資料夾</translation>
+        </message>
+        <message>
+            <source>Choose folder</source>
+            <translation>選擇資料夾</translation>
+        </message>
+        <message>
+            <source>Start the game in full screen</source>
+            <translation>以全螢幕模式啟動遊戲</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>語言</translation>
+        </message>
+        <message>
+            <source>Interface language</source>
+            <translation>介面語言</translation>
+        </message>
+        <message>
+            <source>Network</source>
+            <translation>網路</translation>
+        </message>
+        <message>
+            <source>Peer-to-peer downloads</source>
+            <translation>P2P 下載</translation>
+        </message>
+        <message>
+            <source>Share game files with other players to speed up downloads.</source>
+            <translation>與其他玩家分享遊戲檔案，以加快下載速度。</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>連接埠</translation>
+        </message>
+        <message>
+            <source>Enter a port from 1024 to 65535.</source>
+            <translation>請輸入 1024 到 65535 之間的連接埠。</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>儲存</translation>
         </message>
     </context>
 </TS>

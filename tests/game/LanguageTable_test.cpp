@@ -21,7 +21,7 @@ using Quillon::Settings;
 
 namespace {
 // A text of the game area that every language translates.
-const char *const knownContext = "GamePanel";
+const char *const knownContext = "GameFooter";
 const char *const knownText = "Play";
 
 const QStringList tableCodes = {"ru", "en", "zh-cn", "zh-tw", "fr", "de", "it", "pt-br", "es", "pl", "hu", "cs", "ko"};
@@ -227,7 +227,7 @@ void LanguageTableTest::switchingRetranslatesQmlTexts()
     // The file name gives the translation context, as for the real window files.
     component.setData("import QtQml 2.15\n"
                       "QtObject { property string label: qsTr(\"Play\") + LauncherManager.emptyString }\n",
-                      QUrl::fromLocalFile(_workFolder.filePath(QStringLiteral("GamePanel.qml"))));
+                      QUrl::fromLocalFile(_workFolder.filePath(QStringLiteral("GameFooter.qml"))));
     LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
     QScopedPointer<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
