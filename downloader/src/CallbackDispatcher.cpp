@@ -70,10 +70,10 @@ void CallbackDispatcher::setPhase(dl_phase_callback callback)
     _wake.notify_all();
 }
 
-void CallbackDispatcher::post(uint64_t job, Kind kind, const std::string &text)
+void CallbackDispatcher::post(uint64_t job, Kind kind, const std::string &text, int64_t done, int64_t total)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    _queue.push_back({job, kind, text});
+    _queue.push_back({job, kind, text, done, total});
     _wake.notify_all();
 }
 
@@ -108,7 +108,7 @@ void CallbackDispatcher::emitProgress(std::unique_lock<std::mutex> &lock, bool f
         return;
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - _lastSample).count();
-    if (!force && seconds < 0.24)
+    if (!force && seconds < 0.2)
         return;
     const int64_t network = _watched->networkBytes.load();
     if (seconds > 0.05) {
@@ -173,6 +173,13 @@ void CallbackDispatcher::run(uint64_t generation)
             _delivering = event.job;
             if (event.kind == Kind::Phase) {
                 _pendingPhase.reset();
+                if (event.total > 0 && event.job == _watchedJob && _progress && event.done != _lastDone) {
+                    const dl_progress_callback progress = _progress;
+                    const auto speed = int64_t(_speed);
+                    lock.unlock();
+                    progress(event.done, event.total, speed);
+                    lock.lock();
+                }
                 const dl_phase_callback callback = _phase;
                 lock.unlock();
                 callback(event.text.c_str());
@@ -189,7 +196,10 @@ void CallbackDispatcher::run(uint64_t generation)
             _delivering = 0;
             continue;
         }
-        _wake.wait_for(lock, progressInterval);
+        // Sleep until the next progress sample is due (or an event arrives).
+        const auto now = std::chrono::steady_clock::now();
+        const auto due = _lastSample + progressInterval;
+        _wake.wait_until(lock, _watched && _progress && due > now ? due : now + progressInterval);
     }
 }
 

@@ -36,7 +36,10 @@ public:
     void setProgress(dl_progress_callback callback);
     void setPhase(dl_phase_callback callback);
 
-    void post(uint64_t job, Kind kind, const std::string &text = std::string());
+    // A phase event carries the progress figures at the moment the previous phase ended,
+    // reported just before the phase, so even a phase shorter than one sample shows them.
+    void post(uint64_t job, Kind kind, const std::string &text = std::string(), int64_t done = -1,
+              int64_t total = -1);
     void watch(uint64_t job, std::shared_ptr<JobControl> control);
     // Drops everything still queued for job; nothing of it is delivered afterwards.
     void forget(uint64_t job);
@@ -46,6 +49,8 @@ private:
         uint64_t job;
         Kind kind;
         std::string text;
+        int64_t done;
+        int64_t total;
     };
 
     void run(uint64_t generation);

@@ -108,7 +108,7 @@ struct Fetcher::Transfer {
     bool started = false;
     bool complete = false;
     bool badAnswer = false;
-    bool waitingForBuffer = false;
+    bool waitingToRead = false;  // paused for a free buffer or for the bandwidth limit
     bool madeProgress = false;
     long status = 0;
     std::string contentRange;
@@ -221,9 +221,6 @@ void *Fetcher::newHandle(Transfer *transfer)
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Fetcher::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
-    if (_config.bandwidthLimit > 0)
-        curl_easy_setopt(easy, CURLOPT_MAX_RECV_SPEED_LARGE,
-                         curl_off_t(std::max<int64_t>(_config.bandwidthLimit / _connections, 1024)));
     transfer->easy = easy;
     return easy;
 }
@@ -281,11 +278,16 @@ size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
             t->badAnswer = true;
             return 0;
         }
+        if (_config.bandwidthLimit > 0 && _rateTokens <= 0) {
+            t->consumedPos = at;
+            t->waitingToRead = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
         if (!t->buffer) {
             t->buffer = _pool.tryAcquire();
             if (!t->buffer) {
                 t->consumedPos = at;
-                t->waitingForBuffer = true;
+                t->waitingToRead = true;
                 return CURL_WRITEFUNC_PAUSE;
             }
         }
@@ -293,6 +295,7 @@ size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
         std::memcpy(t->buffer + t->filled, data + i, take);
         t->filled += take;
         i += take;
+        _rateTokens -= double(take);
         _control.networkBytes += int64_t(take);
         _windowBytes += int64_t(take);
         if (t->filled == chunk.storedSize) {
@@ -383,6 +386,19 @@ void Fetcher::abortAll()
     _active.clear();
 }
 
+void Fetcher::refillRateTokens()
+{
+    // A token bucket holding at most a quarter second of the configured rate.
+    if (_config.bandwidthLimit <= 0)
+        return;
+    const int64_t now = nowMs();
+    if (_rateLastMs == 0)
+        _rateLastMs = now;
+    const double limit = double(_config.bandwidthLimit);
+    _rateTokens = std::min(limit / 4, _rateTokens + limit * double(now - _rateLastMs) / 1000.0);
+    _rateLastMs = now;
+}
+
 void Fetcher::adaptConnections()
 {
     const int64_t now = nowMs();
@@ -452,12 +468,13 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
             _control.waitWhilePaused();
             continue;
         }
-        bool waitingForBuffer = false;
+        refillRateTokens();
+        bool waitingToRead = false;  // paused for a free buffer or for the bandwidth limit
         for (auto &t : _active) {
-            if (t->waitingForBuffer) {
-                t->waitingForBuffer = false;
+            if (t->waitingToRead) {
+                t->waitingToRead = false;
                 curl_easy_pause(t->easy, CURLPAUSE_CONT);  // may call onData again at once
-                waitingForBuffer = waitingForBuffer || t->waitingForBuffer;
+                waitingToRead = waitingToRead || t->waitingToRead;
             }
         }
         startTransfers();
@@ -471,7 +488,7 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
             finishTransfer(transfer, message->data.result);
         }
         adaptConnections();
-        curl_multi_poll(_multi, nullptr, 0, waitingForBuffer ? 2 : 50, nullptr);
+        curl_multi_poll(_multi, nullptr, 0, waitingToRead ? 5 : 50, nullptr);
     }
 }
 

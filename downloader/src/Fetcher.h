@@ -57,6 +57,7 @@ private:
     void requeue(std::unique_ptr<Range> range, bool madeProgress, long status, int result);
     void abortAll();
     void adaptConnections();
+    void refillRateTokens();
     void *newHandle(Transfer *transfer);
     static size_t onData(char *data, size_t size, size_t count, void *user);
     static size_t onHeader(char *data, size_t size, size_t count, void *user);
@@ -77,6 +78,8 @@ private:
     double _lastThroughput = 0;
     int64_t _lastAdaptMs = 0;
     size_t _outstanding = 0;  // chunks not yet confirmed
+    double _rateTokens = 0;   // bytes that may still be received under the bandwidth limit
+    int64_t _rateLastMs = 0;
 
     std::mutex _mutex;  // guards the worker reports below
     std::vector<uint32_t> _confirmed;

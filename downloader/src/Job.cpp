@@ -564,8 +564,7 @@ bool Job::download()
 
 bool Job::finishFiles()
 {
-    if (_kind == Kind::Update)
-        phase("Verifying");
+    phase(_kind == Kind::Update ? "Verifying" : "Applying");
     // Every byte of every written file was hashed when it was written (or re-hashed on
     // resume); what is left is to check the sizes, set the modes and make it durable.
     std::vector<size_t> files;
@@ -592,7 +591,8 @@ bool Job::finishFiles()
 
 bool Job::apply()
 {
-    phase("Applying");
+    if (_kind == Kind::Update)
+        phase("Applying");
     std::string error;
     std::set<std::string> touchedFolders;
     for (size_t i = 0; i < _target.files.size(); ++i) {

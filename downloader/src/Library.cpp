@@ -58,8 +58,8 @@ public:
         std::shared_ptr<JobControl> control = _control;
         CallbackDispatcher &dispatcher = _dispatcher;
         Job::Events events;
-        events.phase = [&dispatcher, id](const std::string &text) {
-            dispatcher.post(id, CallbackDispatcher::Kind::Phase, text);
+        events.phase = [&dispatcher, control, id](const std::string &text) {
+            dispatcher.post(id, CallbackDispatcher::Kind::Phase, text, control->done, control->total);
         };
         events.error = [&dispatcher, control, id](const std::string &text) {
             control->ended = true;

@@ -37,7 +37,10 @@ private:
             process.waitForFinished(5000);
             return false;
         }
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const bool finished = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        if (!finished)
+            qWarning("orv-dl-run: %s", process.readAllStandardOutput().constData());
+        return finished;
     }
 
 private slots:

@@ -26,6 +26,8 @@ private:
     std::unique_ptr<ContentFixture> _fixture;
     QString _contentFolder;
     QStringList _phases;
+    std::unique_ptr<QSignalSpy> _finished;
+    std::unique_ptr<QSignalSpy> _failed;
     qint64 _downloadTotal = -1;  // total of the last progress report while downloading
     qint64 _lastDone = -1;
     qint64 _lastTotal = -1;
@@ -47,6 +49,8 @@ private:
 
     void start(bool repair, const QString &folder = QString())
     {
+        _finished = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::finished);
+        _failed = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::failed);
         _phases.clear();
         _downloadTotal = -1;
         const QByteArray game = (folder.isEmpty() ? _fixture->gameDir() : folder).toUtf8();
@@ -57,18 +61,17 @@ private:
         DownloaderEvents::registerCallbacks();  // after the start call, as the launcher does
     }
 
+    // The outcome of the job started last (spies made by start(), so nothing is missed).
     Outcome wait(int timeoutMs = 30000)
     {
-        QSignalSpy finished(&DownloaderEvents::instance(), &DownloaderEvents::finished);
-        QSignalSpy failed(&DownloaderEvents::instance(), &DownloaderEvents::failed);
         QElapsedTimer timer;
         timer.start();
-        while (finished.isEmpty() && failed.isEmpty() && timer.elapsed() < timeoutMs)
-            finished.wait(50);
+        while (_finished->isEmpty() && _failed->isEmpty() && timer.elapsed() < timeoutMs)
+            _finished->wait(50);
         Outcome outcome;
-        outcome.finished = !finished.isEmpty();
-        if (!failed.isEmpty())
-            outcome.error = failed.first().first().toString();
+        outcome.finished = !_finished->isEmpty();
+        if (!_failed->isEmpty())
+            outcome.error = _failed->first().first().toString();
         return outcome;
     }
 
@@ -320,16 +323,18 @@ private slots:
 
     void pausesResumesAndStops()
     {
-        _fixture->makeBuild(3 * 1024 * 1024, 70);
+        _fixture->makeBuild(4 * 1024 * 1024, 70);
         QVERIFY(_fixture->publish() > 0);
-        _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 3 * 1024 * 1024}});
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 1024 * 1024}});
         start(false);
         QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
         dl_pause();
-        QTest::qWait(300);
+        QTest::qWait(600);  // progress is sampled every 250 ms
         const qint64 pausedAt = _lastDone;
         QTest::qWait(600);
         QCOMPARE(_lastDone, pausedAt);
+        QVERIFY(_lastDone < _lastTotal);
+        QVERIFY(_finished->isEmpty());
         dl_resume();
         Outcome outcome = wait();
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
@@ -353,11 +358,11 @@ private slots:
         _fixture->makeBuild(2 * 1024 * 1024, 80);
         QVERIFY(_fixture->publish() > 0);
         _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 2 * 1024 * 1024}});
-        QSignalSpy failed(&DownloaderEvents::instance(), &DownloaderEvents::failed);
         start(false);
         dl_start_repair("test-token", _fixture->gameDir().toUtf8().constData());
-        QVERIFY(failed.wait(5000));
-        QVERIFY(failed.first().first().toString().contains(QStringLiteral("already running")));
+        QTRY_VERIFY_WITH_TIMEOUT(!_failed->isEmpty(), 5000);
+        QVERIFY(_failed->first().first().toString().contains(QStringLiteral("already running")));
+        _failed->clear();
         const Outcome outcome = wait();  // the running job carries on
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
         QCOMPARE(_fixture->compareTree(), QString());
