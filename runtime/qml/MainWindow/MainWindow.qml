@@ -19,8 +19,18 @@ AppWindow {
     property string accountName: settings ? settings.login() : ""
     property bool gameInstalled: manager ? manager.gameInstalled : false
     property bool actionInProgress: manager ? manager.actionInProgress : false
-    // "install", "update", "repair" or "play"; the game management decides when an update is due.
-    property string gameAction: gameInstalled ? "play" : "install"
+    // The game action: "install" before the first install, "update" while an installed game
+    // has not been brought up to date in this session (the window starts that at once),
+    // "retry" after a failed job or game start, and "play" otherwise.
+    property string gameAction: failedJob.length > 0 ? "retry"
+                                : !gameInstalled ? "install"
+                                : !gameUpToDate ? "update" : "play"
+    property string runningJob: ""
+    property string failedJob: ""
+    property string jobErrorTitle: ""
+    property string jobError: ""
+    property bool gameUpToDate: false
+    property string gameFolder: settings ? settings.gamePath() : ""
     property bool paused: false
     property int currentSection: 0
 
@@ -34,10 +44,75 @@ AppWindow {
     function startAction(action) {
         if (!manager)
             return
-        if (action === "play")
+        if (action === "retry")
+            action = failedJob
+        failedJob = ""
+        jobError = ""
+        if (action === "play") {
             manager.startGame()
-        else
-            manager.startLoad(action === "repair")
+            return
+        }
+        // The first install asks where the game goes, unless a folder was chosen before.
+        if (action === "install" && !isAbsolutePath(settings ? settings.gamePath() : "")) {
+            installDialog.folder = manager.defaultGamePath()
+            installDialog.open()
+            return
+        }
+        runningJob = action
+        manager.startLoad(action === "repair")
+    }
+
+    function isAbsolutePath(path) {
+        return /^([A-Za-z]:)?[\\/]/.test(path)
+    }
+
+    // Takes a folder the player chose: a folder that holds the game becomes the installed
+    // game, any other becomes the place of the next install.
+    function useGameFolder(path) {
+        if (!manager || path.length === 0)
+            return
+        gameFolder = path
+        if (manager.locateGame(path)) {
+            var clientName = typeof ConfigManager !== "undefined" ? ConfigManager.clientFilename() : ""
+            manager.setGameFilePath(path + "/" + clientName)
+            gameUpToDate = false
+        } else {
+            manager.setGamePath(path)
+            if (gameInstalled)
+                manager.gemeIsUninstalled()
+        }
+    }
+
+    function reportFailure(title, message, job) {
+        jobErrorTitle = title
+        jobError = message
+        failedJob = job
+    }
+
+    Connections {
+        target: window.manager
+        ignoreUnknownSignals: true
+        function onLoadingFinished() {
+            window.gameUpToDate = true
+            window.runningJob = ""
+        }
+        function onLoadingFailed(errorMsg) {
+            var job = window.runningJob.length > 0 ? window.runningJob : (window.gameInstalled ? "update" : "install")
+            window.runningJob = ""
+            window.reportFailure(job === "repair" ? qsTr("Repair failed") : job === "update" ? qsTr("Update failed") : qsTr("Installation failed"),
+                                 errorMsg.length > 0 ? errorMsg : qsTr("The download stopped with an unknown error."), job)
+        }
+        function onGameStartFailed(clientPath) {
+            window.reportFailure(qsTr("The game could not be started"),
+                                 qsTr("The game client %1 is missing or cannot be run. Repair the game to restore it.").arg(clientPath),
+                                 "repair")
+        }
+    }
+
+    // An installed game is brought up to date as soon as the window opens.
+    Component.onCompleted: {
+        if (manager && gameInstalled && !actionInProgress)
+            startAction("update")
     }
 
     function openSettings() {
@@ -59,7 +134,7 @@ AppWindow {
         }
         if (manager) {
             if (settingsPanel.gamePath.length > 0 && (!settings || settingsPanel.gamePath !== settings.gamePath()))
-                manager.setGamePath(settingsPanel.gamePath)
+                window.useGameFolder(settingsPanel.gamePath)
             if (settingsPanel.languageCode.length > 0 && (!settings || settingsPanel.languageCode !== settings.languageCode()))
                 manager.setAppLanguage(settingsPanel.languageCode)
         }
@@ -190,7 +265,7 @@ AppWindow {
             GameCard {
                 id: gameCard
                 width: parent.width
-                gamePath: window.settings ? window.settings.gamePath() : ""
+                gamePath: window.gameFolder
                 installed: window.gameInstalled
                 onSettingsRequested: window.openSettings()
             }
@@ -250,6 +325,9 @@ AppWindow {
         versionText: window.manager ? window.manager.version : ""
         statusText: window.gameInstalled ? qsTr("Ready to play") + Theme.tr()
                                          : qsTr("The game is not installed yet") + Theme.tr()
+        errorTitle: window.failedJob.length > 0 ? window.jobErrorTitle : ""
+        errorText: window.failedJob.length > 0 ? window.jobError : ""
+        retryLabel: window.failedJob === "repair" ? qsTr("Repair") + Theme.tr() : qsTr("Retry") + Theme.tr()
         onActionRequested: window.startAction(action)
         onPauseRequested: {
             if (window.manager)
@@ -273,5 +351,47 @@ AppWindow {
     SettingsPanel {
         id: settingsPanel
         onSaveRequested: window.saveSettings()
+        onBrowseGameFolderRequested: {
+            folderDialog.target = "settings"
+            folderDialog.openAt(settingsPanel.gamePath)
+        }
+        // The interface switches language as soon as one is picked.
+        onLanguageChosen: if (window.manager) window.manager.setAppLanguage(code)
+    }
+
+    InstallDialog {
+        id: installDialog
+        objectName: "installDialog"
+        onFolderEdited: existingGame = window.manager ? window.manager.locateGame(folder) : false
+        onBrowseRequested: {
+            folderDialog.target = "install"
+            folderDialog.openAt(installDialog.folder)
+        }
+        onInstallRequested: {
+            window.useGameFolder(folder)
+            window.startAction(window.gameInstalled ? "update" : "install")
+        }
+    }
+
+    // The system's folder chooser is only built when first needed.
+    QtObject {
+        id: folderDialog
+        property string target: "settings"
+        function openAt(path) {
+            folderDialogLoader.active = true
+            folderDialogLoader.item.openAt(path)
+        }
+    }
+    Loader {
+        id: folderDialogLoader
+        active: false
+        sourceComponent: GameFolderDialog {
+            onFolderChosen: {
+                if (folderDialog.target === "install")
+                    installDialog.folder = path
+                else
+                    settingsPanel.gamePath = path
+            }
+        }
     }
 }
