@@ -1,5 +1,7 @@
 #include "AccountBook.h"
 
+#include "Hex.h"
+
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
@@ -80,11 +82,5 @@ std::string AccountBook::randomHex(size_t bytes)
     std::string raw(bytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char *>(raw.data()), static_cast<int>(bytes)) != 1)
         throw std::runtime_error("no random numbers available");
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char c : raw) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
+    return toHex(reinterpret_cast<const unsigned char *>(raw.data()), raw.size());
 }

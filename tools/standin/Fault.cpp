@@ -1,41 +1,6 @@
 #include "Fault.h"
 
-#include <nlohmann/json.hpp>
-
-namespace {
-
-bool readInteger(const nlohmann::ordered_json &object, const char *key, int64_t &value, std::string &error)
-{
-    const auto it = object.find(key);
-    if (it == object.end())
-        return true;
-    if (!it->is_number_integer()) {
-        error = std::string("\"") + key + "\" must be an integer";
-        return false;
-    }
-    value = it->get<int64_t>();
-    return true;
-}
-
-bool readFlag(const nlohmann::ordered_json &object, const char *key, bool &value, std::string &error)
-{
-    const auto it = object.find(key);
-    if (it == object.end())
-        return true;
-    if (!it->is_boolean()) {
-        error = std::string("\"") + key + "\" must be true or false";
-        return false;
-    }
-    value = it->get<bool>();
-    return true;
-}
-
-} // namespace
-
-bool Fault::changesBody() const
-{
-    return dropAfterBytes >= 0 || stallAfterBytes >= 0 || bandwidthBps > 0 || corrupt;
-}
+#include "JsonFields.h"
 
 bool Fault::fromJson(const nlohmann::ordered_json &object, Fault &fault, std::string &error)
 {
@@ -61,14 +26,14 @@ bool Fault::fromJson(const nlohmann::ordered_json &object, Fault &fault, std::st
         parsed.service = name;
     }
     int64_t status = 0;
-    if (!readInteger(object, "count", parsed.count, error) || !readInteger(object, "latency_ms", parsed.latencyMs, error)
-        || !readInteger(object, "status", status, error)
-        || !readInteger(object, "drop_after_bytes", parsed.dropAfterBytes, error)
-        || !readInteger(object, "stall_after_bytes", parsed.stallAfterBytes, error)
-        || !readInteger(object, "stall_ms", parsed.stallMs, error)
-        || !readInteger(object, "bandwidth_bps", parsed.bandwidthBps, error)
-        || !readFlag(object, "ignore_range", parsed.ignoreRange, error)
-        || !readFlag(object, "corrupt", parsed.corrupt, error))
+    if (!JsonFields::read(object, "count", parsed.count, error) || !JsonFields::read(object, "latency_ms", parsed.latencyMs, error)
+        || !JsonFields::read(object, "status", status, error)
+        || !JsonFields::read(object, "drop_after_bytes", parsed.dropAfterBytes, error)
+        || !JsonFields::read(object, "stall_after_bytes", parsed.stallAfterBytes, error)
+        || !JsonFields::read(object, "stall_ms", parsed.stallMs, error)
+        || !JsonFields::read(object, "bandwidth_bps", parsed.bandwidthBps, error)
+        || !JsonFields::read(object, "ignore_range", parsed.ignoreRange, error)
+        || !JsonFields::read(object, "corrupt", parsed.corrupt, error))
         return false;
     if (parsed.count == 0 || parsed.count < -1) {
         error = "\"count\" must be -1 or a positive number";

@@ -8,7 +8,7 @@
 // One injected misbehaviour: which requests it hits and what it does to their answers.
 struct Fault
 {
-    std::string route;           // path prefix the fault applies to; empty = no fault
+    std::string route;           // path prefix the fault applies to; empty = no fault at all
     std::string service;         // "login", "web" or "steam"; empty = every service
     int64_t count = -1;          // requests left before it is removed; -1 = until cleared
     int64_t latencyMs = 0;       // delay before the answer starts
@@ -19,9 +19,6 @@ struct Fault
     int64_t bandwidthBps = 0;    // cap on the body's send rate, bytes per second
     bool ignoreRange = false;    // answer range requests with the whole file
     bool corrupt = false;        // flip bytes of the body, keeping its length
-
-    bool isActive() const { return !route.empty(); }
-    bool changesBody() const;
 
     // Reads a fault object; on failure returns false and says why in `error`.
     static bool fromJson(const nlohmann::ordered_json &object, Fault &fault, std::string &error);

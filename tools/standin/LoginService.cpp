@@ -65,14 +65,26 @@ bool LoginService::load(const std::string &dataDir, std::string &error)
     return true;
 }
 
+bool LoginService::admit(const httplib::Request &request, std::string &redirect, Reply &refusal) const
+{
+    if (request.get_param_value("projectId") != _projectId) {
+        refusal = Reply::loginError(404, "Unknown project.");
+        return false;
+    }
+    if (!readRedirect(request, redirect)) {
+        refusal = Reply::loginError(400, "The redirect address is not allowed.");
+        return false;
+    }
+    return true;
+}
+
 void LoginService::install(ServiceServer &server)
 {
     server.post("/api/proxy/login", [this, &server](const httplib::Request &request, const Fault &) {
-        if (request.get_param_value("projectId") != _projectId)
-            return Reply::loginError(404, "Unknown project.");
         std::string redirect;
-        if (!readRedirect(request, redirect))
-            return Reply::loginError(400, "The redirect address is not allowed.");
+        Reply refusal;
+        if (!admit(request, redirect, refusal))
+            return refusal;
         const auto body = nlohmann::ordered_json::parse(request.body, nullptr, false);
         if (body.is_discarded() || !body.is_object() || !body.contains("username") || !body["username"].is_string()
             || !body.contains("password") || !body["password"].is_string()
@@ -96,11 +108,10 @@ void LoginService::install(ServiceServer &server)
     });
 
     server.get("/api/social/login_urls", [this, &server](const httplib::Request &request, const Fault &) {
-        if (request.get_param_value("projectId") != _projectId)
-            return Reply::error(404, "Unknown project.");
         std::string redirect;
-        if (!readRedirect(request, redirect))
-            return Reply::error(400, "The redirect address is not allowed.");
+        Reply refusal;
+        if (!admit(request, redirect, refusal))
+            return refusal;
         const std::string locale = request.has_param("locale") ? request.get_param_value("locale") : "en_XX";
         // Written in the service's own order, which the launcher must keep.
         nlohmann::ordered_json providers = nlohmann::ordered_json::object();

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Reply.h"
+
 #include <string>
 #include <vector>
 
+namespace httplib {
+struct Request;
+}
 class AccountBook;
 class ServiceServer;
 
@@ -23,6 +28,10 @@ private:
         std::string id;   // used in the provider page's path
         std::string name; // the name the launcher shows
     };
+
+    // The checks every login request passes: our project, and a return address of our own
+    // scheme; false with the answer to give otherwise.
+    bool admit(const httplib::Request &request, std::string &redirect, Reply &refusal) const;
 
     AccountBook &_accounts;
     std::string _projectId;

@@ -1,5 +1,6 @@
 #include "ReleaseService.h"
 
+#include "Hex.h"
 #include "SafePath.h"
 #include "ServiceServer.h"
 #include "StaticFiles.h"
@@ -28,13 +29,7 @@ std::string sha256Hex(const std::string &path)
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_DigestFinal_ex(context.get(), digest, &length);
-    static const char digits[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += digits[digest[i] >> 4];
-        hex += digits[digest[i] & 15];
-    }
-    return hex;
+    return toHex(digest, length);
 }
 
 bool isAbsoluteAddress(const std::string &text)

@@ -88,12 +88,12 @@ int StandinApp::run()
     ServiceServer steam("steam", std::string(), std::string(), faults, gate);
     if (!login.isValid())
         return fail("cannot use the TLS certificate " + _config.cert + " with the key " + _config.key);
-    if (!login.bind(_config.bind, _config.loginPort))
-        return fail("cannot listen on " + _config.bind + ":" + std::to_string(_config.loginPort) + " (login)");
-    if (!web.bind(_config.bind, _config.webPort))
-        return fail("cannot listen on " + _config.bind + ":" + std::to_string(_config.webPort) + " (web)");
-    if (!steam.bind(_config.bind, _config.steamPort))
-        return fail("cannot listen on " + _config.bind + ":" + std::to_string(_config.steamPort) + " (steam)");
+    for (const auto &[server, port] : {std::pair<ServiceServer *, int>(&login, _config.loginPort),
+                                       std::pair<ServiceServer *, int>(&web, _config.webPort),
+                                       std::pair<ServiceServer *, int>(&steam, _config.steamPort)}) {
+        if (!server->bind(_config.bind, port))
+            return fail("cannot listen on " + _config.bind + ":" + std::to_string(port) + " (" + server->name() + ")");
+    }
 
     std::string error;
     NewsCatalog catalog;

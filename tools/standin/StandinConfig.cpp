@@ -1,6 +1,6 @@
 #include "StandinConfig.h"
 
-#include <nlohmann/json.hpp>
+#include "JsonFields.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,24 +24,11 @@ bool readJsonFile(const std::string &path, nlohmann::ordered_json &document, std
     return true;
 }
 
-bool readString(const nlohmann::ordered_json &object, const char *key, std::string &value, std::string &error)
-{
-    const auto it = object.find(key);
-    if (it == object.end())
-        return true;
-    if (!it->is_string()) {
-        error = std::string("\"") + key + "\" must be a string";
-        return false;
-    }
-    value = it->get<std::string>();
-    return true;
-}
-
 bool readPath(const nlohmann::ordered_json &object, const char *key, const fs::path &base, std::string &value,
               std::string &error)
 {
     std::string text;
-    if (!readString(object, key, text, error))
+    if (!JsonFields::read(object, key, text, error))
         return false;
     if (!text.empty())
         value = (fs::path(text).is_absolute() ? fs::path(text) : base / text).lexically_normal().string();
@@ -70,9 +57,9 @@ bool readAccounts(const nlohmann::ordered_json &list, std::vector<Account> &acco
     accounts.clear();
     for (const auto &entry : list) {
         Account account;
-        if (!entry.is_object() || !readString(entry, "login", account.login, error)
-            || !readString(entry, "password", account.password, error)
-            || !readString(entry, "email", account.email, error) || !readString(entry, "token", account.token, error))
+        if (!entry.is_object() || !JsonFields::read(entry, "login", account.login, error)
+            || !JsonFields::read(entry, "password", account.password, error)
+            || !JsonFields::read(entry, "email", account.email, error) || !JsonFields::read(entry, "token", account.token, error))
             return false;
         if (account.login.empty()) {
             error = "every account needs a \"login\"";
@@ -110,27 +97,21 @@ bool StandinConfig::load(const std::string &path, std::string &error)
         return false;
     }
     const fs::path base = fs::absolute(path).parent_path();
-    if (!readString(document, "bind", bind, error) || !readPort(document, "login_port", loginPort, error)
+    if (!JsonFields::read(document, "bind", bind, error) || !readPort(document, "login_port", loginPort, error)
         || !readPort(document, "web_port", webPort, error) || !readPort(document, "steam_port", steamPort, error)
-        || !readString(document, "project_id", projectId, error)
+        || !JsonFields::read(document, "project_id", projectId, error)
         || !readPath(document, "data_dir", base, dataDir, error)
         || !readPath(document, "content_root", base, contentRoot, error)
-        || !readString(document, "content_token", contentToken, error)
+        || !JsonFields::read(document, "content_token", contentToken, error)
         || !readPath(document, "cert", base, cert, error) || !readPath(document, "key", base, key, error)
         || !readPath(document, "dump_dir", base, dumpDir, error)
         || !readPath(document, "release_dir", base, releaseDir, error)
         || !readPath(document, "releases_file", base, releasesFile, error)
         || !readPath(document, "api_constants_file", base, apiConstantsFile, error)
-        || !readString(document, "steam_account", steamAccount, error))
+        || !JsonFields::read(document, "steam_account", steamAccount, error))
         return false;
-    const auto acceptSessions = document.find("content_accepts_session_tokens");
-    if (acceptSessions != document.end()) {
-        if (!acceptSessions->is_boolean()) {
-            error = "\"content_accepts_session_tokens\" must be true or false";
-            return false;
-        }
-        contentAcceptsSessionTokens = acceptSessions->get<bool>();
-    }
+    if (!JsonFields::read(document, "content_accepts_session_tokens", contentAcceptsSessionTokens, error))
+        return false;
     const auto accountList = document.find("accounts");
     if (accountList != document.end() && !readAccounts(*accountList, accounts, error))
         return false;
