@@ -85,6 +85,7 @@ private slots:
     void corruptBody();
     void controlEndpoint();
     void faultFromCommandLine();
+    void stopCutsDelaysShort();
 
 private:
     Answer fetch(const QUrl &url, const QByteArray &verb = "GET", const QByteArray &body = QByteArray(),
@@ -702,6 +703,24 @@ void StandinTest::faultFromCommandLine()
 
     StandinProcess broken;
     QVERIFY(!broken.start(QJsonObject(), {QStringLiteral("--fault"), QStringLiteral(R"({"status":500})")}));
+}
+
+void StandinTest::stopCutsDelaysShort()
+{
+    StandinProcess standin;
+    QVERIFY2(standin.start(QJsonObject(), {QStringLiteral("--fault"),
+                                           QStringLiteral(R"({"route":"/projects/","latency_ms":600000})")}),
+             qPrintable(standin.errorString()));
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(standin.webPort()));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /projects/7/news HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QVERIFY(socket.waitForBytesWritten(5000));
+    QTest::qWait(200); // the request now waits out its ten minutes
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(standin.stop(), 0);
+    QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(StandinTest)
