@@ -5,7 +5,6 @@
 #include "ContentFixture.h"
 #include "StandinProcess.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -20,7 +19,7 @@ private:
 
     static QString runner()
     {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/orv-dl-run");
+        return qEnvironmentVariable("ORV_DOWNLOAD_PROGRAM");
     }
 
     // Runs the runner; kills it after killAfterMs unless it ends first. True when it
@@ -39,7 +38,7 @@ private:
         }
         const bool finished = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         if (!finished)
-            qWarning("orv-dl-run: %s", process.readAllStandardOutput().constData());
+            qWarning("orv-download: %s", process.readAllStandardOutput().constData());
         return finished;
     }
 
