@@ -33,12 +33,12 @@ RangeKind parseRange(const std::string &header, uint64_t size, ByteRange &range)
     const std::string unit = "bytes=";
     if (header.compare(0, unit.size(), unit) != 0 || header.find(',') != std::string::npos)
         return RangeKind::None;
-    const std::string spec = header.substr(unit.size());
-    const auto dash = spec.find('-');
+    const std::string bounds = header.substr(unit.size());
+    const auto dash = bounds.find('-');
     if (dash == std::string::npos)
         return RangeKind::None;
-    const std::string from = spec.substr(0, dash);
-    const std::string to = spec.substr(dash + 1);
+    const std::string from = bounds.substr(0, dash);
+    const std::string to = bounds.substr(dash + 1);
     uint64_t a = 0;
     uint64_t b = 0;
     if (from.empty()) { // the last b bytes

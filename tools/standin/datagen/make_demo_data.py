@@ -350,7 +350,7 @@ def draw(relative, size, colours, label, point_size):
     path = os.path.join(DATA, "images", relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     subprocess.run(["convert", "-size", size, "gradient:" + colours, "-gravity", "center", "-font", "DejaVu-Sans-Bold",
-                    "-fill", "white", "-pointsize", str(point_size), "-annotate", "0", label, "+dither", "-colors", "16",
+                    "-fill", "white", "-pointsize", str(point_size), "-annotate", "0", label, "+dither", "-colors", "64",
                     "-strip", "PNG8:" + path], check=True)
 
 
