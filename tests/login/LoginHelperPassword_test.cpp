@@ -1,13 +1,16 @@
-// Login with login and password against real HTTPS servers on 127.0.0.1: a scripted server
-// for the exact answers, and the certificate checks that make the TLS real.
+// Login with login and password against real HTTPS servers on 127.0.0.1: the stand-in login
+// service with the build's certificate, a scripted server for answers the service never gives,
+// and an untrusted certificate that must make the login fail.
 
 #include "ScriptedHttpServer.h"
+#include "StandinProcess.h"
 
 #include "login/LoginHelper.h"
 #include "services/OrvCore.h"
 #include "services/UrlsManager.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -48,14 +51,18 @@ private slots:
     void initTestCase();
     void init();
 
+    void standinLogin_data();
+    void standinLogin();
+    void standinWithUntrustedCertificate();
+    void standinNotRunning();
+
     void tokenFromLocationHeader_data();
     void tokenFromLocationHeader();
     void serviceErrorAnswer_data();
     void serviceErrorAnswer();
     void loginUrlAndErrorInOneAnswer();
     void emptyAnswerEndsWithoutSignal();
-    void refusedConnection();
-    void untrustedCertificateFails();
+    void untrustedCertificateSendsNothing();
     void requestBodyBytes_data();
     void requestBodyBytes();
 
@@ -65,6 +72,8 @@ private:
     QList<Emission> attempt(LoginHelper &helper, int expectedEmissions, const QString &login = QStringLiteral("player"),
                             const QString &password = QStringLiteral("secret"), bool remember = true);
     void answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location);
+    // A self-signed certificate for 127.0.0.1 that nothing trusts; false when openssl fails.
+    bool makeUntrustedCertificate(QString &certificate, QString &key);
 
     QTemporaryDir _work;
     QString _certificate;
@@ -115,6 +124,99 @@ QList<Emission> LoginHelperPasswordTest::attempt(LoginHelper &helper, int expect
     for (const QList<QVariant> &arguments : finished)
         emissions.append({arguments.at(0).toBool(), arguments.at(1).toString()});
     return emissions;
+}
+
+void LoginHelperPasswordTest::standinLogin_data()
+{
+    QTest::addColumn<QString>("accountToken");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("lastError");
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("success") << "5f0c1d7e9a2b" << "demo-pass" << true << QString() << "5f0c1d7e9a2b";
+    // The service puts the token last in its redirect; a token that carries "&" or a second
+    // "token=" shows what the launcher takes from the Location header.
+    QTest::newRow("token= followed by more parameters") << "5f0c&email=demo%40orv.test" << "demo-pass" << true
+                                                        << QString() << "5f0c&email=demo%40orv.test";
+    QTest::newRow("token= twice") << "first&next=token=second" << "demo-pass" << true << QString() << "first&next=";
+    QTest::newRow("wrong password") << "5f0c1d7e9a2b" << "not-the-password" << false << "Invalid login or password."
+                                    << QString();
+}
+
+void LoginHelperPasswordTest::standinLogin()
+{
+    QFETCH(QString, accountToken);
+    QFETCH(QString, password);
+    QFETCH(bool, success);
+    QFETCH(QString, lastError);
+    QFETCH(QString, token);
+
+    StandinProcess standin;
+    QJsonObject account{{"login", "demo@orv.test"}, {"password", "demo-pass"}, {"email", "demo@orv.test"},
+                        {"token", accountToken}};
+    QVERIFY2(standin.start({{"accounts", QJsonArray{account}}}), qPrintable(standin.errorString()));
+    QVERIFY(Quillon::UrlsManager::instance().init(standin.apiConstantsPath()));
+
+    LoginHelper helper;
+    // A refused password is answered with an HTTP error and the service's description.
+    const QList<Emission> emissions = attempt(helper, success ? 1 : 2, QStringLiteral("demo@orv.test"), password, false);
+    QVERIFY(!emissions.isEmpty());
+    QCOMPARE(emissions.last().success, success);
+    if (success) {
+        QCOMPARE(emissions.size(), 1);
+        QVERIFY(emissions.last().error.isNull());
+    } else {
+        QCOMPARE(emissions.last().error, lastError);
+    }
+    QCOMPARE(helper.token(), token);
+}
+
+void LoginHelperPasswordTest::standinWithUntrustedCertificate()
+{
+    QString certificate;
+    QString key;
+    QVERIFY(makeUntrustedCertificate(certificate, key));
+    StandinProcess standin;
+    QVERIFY2(standin.start({{"cert", certificate}, {"key", key}}), qPrintable(standin.errorString()));
+    QVERIFY(Quillon::UrlsManager::instance().init(standin.apiConstantsPath()));
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 1, QStringLiteral("demo@orv.test"), QStringLiteral("demo-pass"));
+    QCOMPARE(emissions.size(), 1);
+    QVERIFY(!emissions.first().success);
+    QVERIFY2(emissions.first().error.startsWith(QLatin1String("SSL handshake failed")), qPrintable(emissions.first().error));
+    QVERIFY(helper.token().isNull());
+}
+
+void LoginHelperPasswordTest::standinNotRunning()
+{
+    StandinProcess standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    QVERIFY(Quillon::UrlsManager::instance().init(standin.apiConstantsPath()));
+    QCOMPARE(standin.stop(), 0);
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QVERIFY(!emissions.first().success);
+    QCOMPARE(emissions.first().error, QStringLiteral("Connection refused"));
+}
+
+bool LoginHelperPasswordTest::makeUntrustedCertificate(QString &certificate, QString &key)
+{
+    certificate = _work.filePath(QStringLiteral("untrusted-cert.pem"));
+    key = _work.filePath(QStringLiteral("untrusted-key.pem"));
+    if (QFile::exists(certificate) && QFile::exists(key))
+        return true;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), certificate});
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
 }
 
 void LoginHelperPasswordTest::answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location)
@@ -250,38 +352,11 @@ void LoginHelperPasswordTest::emptyAnswerEndsWithoutSignal()
     QCOMPARE(server.requests().size(), 1);
 }
 
-void LoginHelperPasswordTest::refusedConnection()
+void LoginHelperPasswordTest::untrustedCertificateSendsNothing()
 {
-    // A port that was just free and has nobody listening.
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        closedPort = probe.serverPort();
-    }
-    useLoginService(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(closedPort)));
-
-    LoginHelper helper;
-    const QList<Emission> emissions = attempt(helper, 1);
-    QCOMPARE(emissions.size(), 1);
-    QVERIFY(!emissions.first().success);
-    QCOMPARE(emissions.first().error, QStringLiteral("Connection refused"));
-}
-
-void LoginHelperPasswordTest::untrustedCertificateFails()
-{
-    // A certificate for the same names that nobody vouches for.
-    const QString certificate = _work.filePath(QStringLiteral("untrusted-cert.pem"));
-    const QString key = _work.filePath(QStringLiteral("untrusted-key.pem"));
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), key,
-                   QStringLiteral("-out"), certificate});
-    QVERIFY(openssl.waitForFinished(30000));
-    QCOMPARE(openssl.exitCode(), 0);
+    QString certificate;
+    QString key;
+    QVERIFY(makeUntrustedCertificate(certificate, key));
 
     ScriptedHttpServer server;
     QVERIFY(server.listenHttps(certificate, key));

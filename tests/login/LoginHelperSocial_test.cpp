@@ -1,22 +1,32 @@
-// Social providers and the token hand-off: the providers list from a scripted HTTPS server,
-// and the hand-off file written by a real second launcher process started for an address.
+// Social providers and the token hand-off: the whole way from the stand-in login service's
+// provider page through the registered orv: handler and a second launcher; the providers list
+// from a scripted HTTPS server; the hand-off file written by a real second launcher process.
 
 #include "IsolatedUserEnvironment.h"
 #include "LauncherProcess.h"
 #include "ScriptedHttpServer.h"
+#include "StandinProcess.h"
 #include "TestPaths.h"
+
+#include "platform/UrlScheme.h"
 
 #include "login/LoginHelper.h"
 #include "services/OrvCore.h"
 #include "services/UrlsManager.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using Quillon::LoginHelper;
 using Quillon::PairsList;
@@ -27,6 +37,8 @@ class LoginHelperSocialTest : public QObject
 
 private slots:
     void initTestCase();
+
+    void standinSignInThroughBrowserAddress();
 
     void providersInServiceOrder_data();
     void providersInServiceOrder();
@@ -60,6 +72,60 @@ void LoginHelperSocialTest::initTestCase()
     _certificate = qEnvironmentVariable("ORV_STANDIN_CERT");
     _key = qEnvironmentVariable("ORV_STANDIN_KEY");
     OrvCore::setCaCertificates();
+}
+
+void LoginHelperSocialTest::standinSignInThroughBrowserAddress()
+{
+    StandinProcess standin;
+    const QJsonObject account{{"login", "demo@orv.test"}, {"password", "demo-pass"}, {"email", "demo@orv.test"},
+                              {"token", "5f0c1d7e9a2b4c6d"}};
+    QVERIFY2(standin.start({{"accounts", QJsonArray{account}}}), qPrintable(standin.errorString()));
+    QVERIFY(Quillon::UrlsManager::instance().init(standin.apiConstantsPath()));
+
+    // The providers in the service's own order.
+    LoginHelper helper;
+    QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);
+    QVERIFY(helper.loadSocialProviders());
+    QVERIFY(loaded.wait(10000));
+    QStringList names;
+    for (const auto &provider : helper.socProviders())
+        names.append(provider.first);
+    QCOMPARE(names, (QStringList{"VK", "Google", "Facebook", "Twitch", "Apple"}));
+
+    // The provider's page, as the browser gets it, leads to an orv: address.
+    QNetworkAccessManager browser;
+    std::unique_ptr<QNetworkReply> page(browser.get(QNetworkRequest(QUrl(helper.socProviders().at(1).second))));
+    QSignalSpy pageLoaded(page.get(), &QNetworkReply::finished);
+    QVERIFY(pageLoaded.wait(10000));
+    QCOMPARE(page->error(), QNetworkReply::NoError);
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("href=\"(orv:[^\"]*)\"")).match(QString::fromUtf8(page->readAll()));
+    QVERIFY(link.hasMatch());
+    const QString address = link.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+
+    // The launcher is the user's handler of orv: addresses; the system's opener starts it.
+    QVERIFY2(!TestPaths::launcher().isEmpty(), "ORV_LAUNCHER names the launcher of this build");
+    QVERIFY(platform::registerUrlScheme({"orv", "URL:ORV Protocol", TestPaths::launcher().toStdString()}));
+    QSignalSpy finished(&helper, &LoginHelper::loginWithSocialProviderFinished);
+    helper.startFileWatcher();
+
+    // No desktop: the opener then asks the user's scheme handler settings. It only does so for
+    // a graphical session, which a display name announces (the launcher itself runs offscreen).
+    QProcessEnvironment environment = _user.processEnvironment();
+    for (const char *name : {"WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                             "GNOME_DESKTOP_SESSION_ID", "BROWSER"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    QTemporaryDir opening;
+    LauncherProcess opener(QStringLiteral("xdg-open"), opening.path(), environment);
+    opener.start({address});
+    QVERIFY(opener.waitForExit(30000));
+    QVERIFY2(opener.exitCode() == 0, qPrintable(opener.output()));
+
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QCOMPARE(helper.token(), QStringLiteral("5f0c1d7e9a2b4c6d"));
+    QCOMPARE(helper.login(), QStringLiteral("demo@orv.test"));
 }
 
 void LoginHelperSocialTest::useProvidersService(const QUrl &address)

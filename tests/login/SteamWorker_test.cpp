@@ -1,11 +1,14 @@
-// Steam ticket login with the simulated Steam client and a small exchange service on a free
-// port of 127.0.0.1.
+// Steam ticket login with the simulated Steam client, against the stand-in exchange service
+// and a scripted one for the answers it never gives, each on a free port of 127.0.0.1.
 
 #include "ScriptedHttpServer.h"
+#include "StandinProcess.h"
 
 #include "login/SteamWorker.h"
 #include "steam/SteamApi.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -23,6 +26,7 @@ private slots:
     // Runs before Steam is started, as in a launcher without -steam_auto_login.
     void withoutSteamNoSignal();
 
+    void standinExchange();
     void topBitTicketHandle();
     void exchangeAnswer_data();
     void exchangeAnswer();
@@ -68,6 +72,25 @@ void SteamWorkerTest::withoutSteamNoSignal()
     QVERIFY(!finished.wait(400));
     QVERIFY(exchange.requests().isEmpty());
     QVERIFY(worker.token().isNull());
+}
+
+void SteamWorkerTest::standinExchange()
+{
+    startSimulatedSteam("0x80000000");
+    StandinProcess standin;
+    const QJsonObject account{{"login", "steamer"}, {"password", "x"}, {"email", "steamer@orv.test"}, {"token", "c0ffee"}};
+    QVERIFY2(standin.start({{"accounts", QJsonArray{account}}, {"steam_account", "steamer"}}),
+             qPrintable(standin.errorString()));
+
+    SteamWorker worker;
+    worker.setExchangeServiceUrl(standin.steamUrl(QStringLiteral("/")));
+    QSignalSpy finished(&worker, &SteamWorker::authFinished);
+    worker.auth();
+    QVERIFY(finished.wait(5000));
+    // The service takes only an unsigned decimal handle, so a signed one would have failed here.
+    QCOMPARE(finished.first(), (QVariantList{true, QString()}));
+    QCOMPARE(worker.token(), QStringLiteral("c0ffee"));
+    QCOMPARE(worker.login(), QStringLiteral("steamer@orv.test"));
 }
 
 void SteamWorkerTest::topBitTicketHandle()
