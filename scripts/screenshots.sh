@@ -29,9 +29,8 @@ if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
     for tool in Xvfb xdotool import dbus-run-session; do
         command -v "$tool" >/dev/null || skip "$tool is not installed (see scripts/packages.d/ui.txt)"
     done
-    if [[ ! -x "$dist_dir/launcher" ]]; then
-        cmake --install "$build_dir" --prefix "$dist_dir" >/dev/null 2>&1 || true
-    fi
+    # Stage what was built last; an install that fails half-way still leaves a usable folder.
+    cmake --install "$build_dir" --prefix "$dist_dir" >/dev/null 2>&1 || true
     [[ -x "$dist_dir/launcher" ]] || skip "no staged launcher in $dist_dir"
     mkdir -p "$out_dir"
 
