@@ -7,6 +7,8 @@
 #   update_bytes_vs_changed bytes downloaded by an update after 20 small edits / bytes changed
 #   update_budget_use      downloaded / (1.05 x changed + 192 KiB per edit) (target <= 1)
 #   peak_rss_mib           peak resident memory of the downloading process (target <= 128)
+#   pause_ms, stop_ms      how soon a pause and a stop take effect during the install (target <= 50)
+#   shutdown_ms            how long dl_shutdown takes to join every thread with a job running (target <= 2000)
 # The generated game data is kept in <build folder>/bench-downloader/ for the next run.
 set -euo pipefail
 
@@ -17,7 +19,8 @@ EDIT_BYTES=100
 WORK=$BUILD/bench-downloader
 PUBLISH=$BUILD/tools/publisher/orv-publish
 DOWNLOAD=$BUILD/downloader/orv-download
-for program in "$PUBLISH" "$DOWNLOAD"; do
+CONTROL=$BUILD/bench/orv-downloader-control-bench
+for program in "$PUBLISH" "$DOWNLOAD" "$CONTROL"; do
     [ -x "$program" ] || { echo "missing $program: build orv-publish and orv-download first" >&2; exit 1; }
 done
 command -v nginx >/dev/null || { echo "nginx is not installed (apt-get install nginx-light)" >&2; exit 1; }
@@ -35,7 +38,7 @@ if [ ! -f "$WORK/data-$SIZE_MIB.done" ]; then
     done
     touch "$WORK/data-$SIZE_MIB.done"
 fi
-rm -rf "$WORK/content" "$WORK/game" "$WORK/curl" "$WORK/build2" "$WORK/nginx"
+rm -rf "$WORK/content" "$WORK/game" "$WORK/curl" "$WORK/build2" "$WORK/nginx" "$WORK/control"
 mkdir -p "$WORK/content" "$WORK/curl" "$WORK/nginx"
 
 "$PUBLISH" --generate-key "$WORK/key.pem" > "$WORK/public_key.txt"
@@ -106,6 +109,10 @@ start=$(now)
 repair_seconds=$(python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$start" "$(now)")
 repair_rss=$(sed -n 's/^peak_rss_kib=//p' "$WORK/repair.log")
 
+# Control latencies, against the same server while installs run.
+"$CONTROL" "$WORK/control" > "$WORK/control.log"
+rm -rf "$WORK/control"
+
 # Update: a second build with small edits spread over the files.
 cp -r "$WORK/build" "$WORK/build2"
 python3 - "$WORK/build2/data" "$EDITS" "$EDIT_BYTES" <<'PY'
@@ -141,4 +148,5 @@ echo "update_bytes=$update_bytes"
 echo "changed_bytes=$changed_bytes"
 echo "update_bytes_vs_changed=$(ratio "$update_bytes" "$changed_bytes")"
 echo "update_budget_use=$(ratio "$update_bytes" "$budget")"
+cat "$WORK/control.log"
 echo "peak_rss_mib=$(python3 -c "print(round($peak_kib / 1024, 1))")"

@@ -59,6 +59,11 @@ void configureHandle(CURL *easy, const Config &config, curl_slist *headers)
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long(config.lowSpeedSeconds));
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "orv-downloader/1");
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // A studio's origin may redirect to its CDN; libcurl drops the Authorization header
+    // when a redirect leads to another host.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (!config.proxy.empty())
         curl_easy_setopt(easy, CURLOPT_PROXY, config.proxy.c_str());
 }

@@ -408,7 +408,12 @@ bool Job::planRepair()
     // Chunks are rewritten in place: only the growth of files needs new space.
     if (!checkFreeSpace(growth))
         return false;
+    std::string error;
     for (size_t i = 0; i < _target.files.size(); ++i) {
+        if (!FileSystem::makeFolders(_root, parentOf(_target.files[i].path), error)) {
+            fail(error);
+            return false;
+        }
         File output;
         if (!output.open(_writePaths[i], File::Mode::CreateReadWrite)
             || (uint64_t(output.size()) != _target.files[i].size && !output.truncate(_target.files[i].size))) {

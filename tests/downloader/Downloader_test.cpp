@@ -199,7 +199,7 @@ private slots:
         const QString game = _fixture->gameDir();
         ContentFixture::flipBytes(game + QStringLiteral("/data/big.pak"), 700000, 3);
         ContentFixture::flipBytes(game + QStringLiteral("/data/big.pak"), 1200000, 1);
-        QVERIFY(QFile::remove(game + QStringLiteral("/maps/one.map")));
+        QVERIFY(QDir(game + QStringLiteral("/maps")).removeRecursively());
         QFile text(game + QStringLiteral("/data/text.dat"));
         QVERIFY(text.resize(1000));
         QFile::remove(game + QStringLiteral("/client"));
@@ -209,7 +209,8 @@ private slots:
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
         QCOMPARE(_fixture->compareTree(), QString());
         QVERIFY(_phases.contains(QStringLiteral("Verifying")));
-        // Two damaged chunks, one lost map (3/8 MiB), the truncated text file (compressed) and the client.
+        // Two damaged chunks, the lost maps (3/8 MiB random, the rest compressible), the truncated
+        // text file (compressed) and the client.
         QVERIFY2(_downloadTotal < 2 * 256 * 1024 + 3 * 1024 * 1024 / 8 + 3 * 1024 * 1024 / 4,
                  qPrintable(QString::number(_downloadTotal)));
     }
