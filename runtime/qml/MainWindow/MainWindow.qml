@@ -236,10 +236,7 @@ AppWindow {
                         NewsCard {
                             width: latestNewsRow.cardWidth
                             height: latestNewsRow.height
-                            title: typeof modelData === "object" ? (modelData.title || "") : ""
-                            summary: typeof modelData === "object" ? (modelData.text_short || "") : ""
-                            date: typeof modelData === "object" ? modelData.date : undefined
-                            imageUrl: typeof modelData === "object" ? (modelData.image || "") : ""
+                            item: modelData
                             onClicked: window.newsItemRequested(modelData)
                         }
                     }
@@ -301,10 +298,7 @@ AppWindow {
                 anchors.fill: parent
                 anchors.rightMargin: Theme.spacing.l
                 anchors.bottomMargin: Theme.spacing.l
-                title: typeof modelData === "object" ? (modelData.title || "") : ""
-                summary: typeof modelData === "object" ? (modelData.text_short || "") : ""
-                date: typeof modelData === "object" ? modelData.date : undefined
-                imageUrl: typeof modelData === "object" ? (modelData.image || "") : ""
+                item: modelData
                 onClicked: window.newsItemRequested(modelData)
             }
         }

@@ -1,14 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// One news article: picture, date, title and teaser. Without a title it shows a placeholder
-// shape while the news list loads.
+// One news article: picture, date, title and teaser, from a news map of the news service
+// (title, text_short, date, image). Without a title it shows a placeholder shape while the
+// news list loads.
 AbstractButton {
     id: card
-    property string title: ""
-    property string summary: ""
-    property var date
-    property string imageUrl: ""
+    property var item: null
+    readonly property bool hasItem: item !== null && typeof item === "object"
+    property string title: hasItem && item.title ? String(item.title) : ""
+    property string summary: hasItem && item.text_short ? String(item.text_short) : ""
+    property var date: hasItem ? item.date : undefined
+    property string imageUrl: hasItem && item.image ? String(item.image) : ""
     readonly property bool placeholder: title.length === 0
 
     implicitWidth: Theme.size.newsCardWidth
@@ -48,6 +51,8 @@ AbstractButton {
         Column {
             anchors.top: picture.bottom
             anchors.topMargin: Theme.spacing.m
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.spacing.m
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: Theme.spacing.l
@@ -78,8 +83,10 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
-                visible: !card.placeholder
+                // Only the lines that fit the card are shown, the last one elided.
+                visible: !card.placeholder && height >= font.pixelSize * lineHeight
                 width: parent.width
+                height: Math.max(0, parent.height - y)
                 text: card.summary
                 color: Theme.colors.textMuted
                 font.family: Theme.fontRegular
