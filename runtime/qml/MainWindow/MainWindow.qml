@@ -87,6 +87,7 @@ AppWindow {
         jobErrorTitle = title
         jobError = message
         failedJob = job
+        footer.actionButton.forceActiveFocus()
     }
 
     Connections {
@@ -95,6 +96,8 @@ AppWindow {
         function onLoadingFinished() {
             window.gameUpToDate = true
             window.runningJob = ""
+            // Enter now starts the game.
+            footer.actionButton.forceActiveFocus()
         }
         function onLoadingFailed(errorMsg) {
             var job = window.runningJob.length > 0 ? window.runningJob : (window.gameInstalled ? "update" : "install")
@@ -356,6 +359,7 @@ AppWindow {
     InstallDialog {
         id: installDialog
         objectName: "installDialog"
+        onClosed: footer.actionButton.forceActiveFocus()
         onFolderEdited: existingGame = window.manager ? window.manager.locateGame(folder) : false
         onBrowseRequested: {
             folderDialog.target = "install"
