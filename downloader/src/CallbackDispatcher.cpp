@@ -42,32 +42,32 @@ bool CallbackDispatcher::onOwnThread() const
     return std::this_thread::get_id() == _threadId;
 }
 
-void CallbackDispatcher::setFinished(dl_finished_callback callback)
+template <typename Callback>
+void CallbackDispatcher::setCallback(Callback &slot, Callback callback)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    _finished = callback;
-    _wake.notify_all();
+    slot = callback;
+    _wake.notify_all();  // an event may be waiting for exactly this callback
+}
+
+void CallbackDispatcher::setFinished(dl_finished_callback callback)
+{
+    setCallback(_finished, callback);
 }
 
 void CallbackDispatcher::setError(dl_error_callback callback)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _error = callback;
-    _wake.notify_all();
+    setCallback(_error, callback);
 }
 
 void CallbackDispatcher::setProgress(dl_progress_callback callback)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _progress = callback;
-    _wake.notify_all();
+    setCallback(_progress, callback);
 }
 
 void CallbackDispatcher::setPhase(dl_phase_callback callback)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _phase = callback;
-    _wake.notify_all();
+    setCallback(_phase, callback);
 }
 
 void CallbackDispatcher::post(uint64_t job, Kind kind, const std::string &text, int64_t done, int64_t total)

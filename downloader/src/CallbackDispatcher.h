@@ -54,6 +54,8 @@ private:
     };
 
     void run(uint64_t generation);
+    template <typename Callback>
+    void setCallback(Callback &slot, Callback callback);
     void emitProgress(std::unique_lock<std::mutex> &lock, bool force);
 
     std::mutex _mutex;

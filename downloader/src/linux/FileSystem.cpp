@@ -60,50 +60,53 @@ bool FileSystem::makePath(const std::string &path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool FileSystem::makeFolders(const std::string &root, const std::string &relative, std::string &error)
+namespace {
+
+// Calls visit with root/first, root/first/second, ... for each part of relative, until
+// visit returns false; returns whether every part was visited.
+template <typename Visit>
+bool walkParts(const std::string &root, const std::string &relative, Visit visit)
 {
     std::string path = root;
-    size_t start = 0;
-    while (start < relative.size()) {
+    for (size_t start = 0; start < relative.size();) {
         size_t end = relative.find('/', start);
         if (end == std::string::npos)
             end = relative.size();
         path += "/" + relative.substr(start, end - start);
-        const Status current = status(path);
-        if (current.isSymlink) {
-            error = "refusing to write through the symbolic link " + path;
+        if (!visit(path))
             return false;
-        }
-        if (!current.exists && mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
-            error = "cannot create the folder " + path;
-            return false;
-        }
-        if (current.exists && !current.isDirectory) {
-            error = "a file is in the way of the folder " + path;
-            return false;
-        }
         start = end + 1;
     }
     return true;
 }
 
-bool FileSystem::isFreeOfLinks(const std::string &root, const std::string &relative)
+} // namespace
+
+bool FileSystem::makeFolders(const std::string &root, const std::string &relative, std::string &error)
 {
-    std::string path = root;
-    size_t start = 0;
-    while (start < relative.size()) {
-        size_t end = relative.find('/', start);
-        if (end == std::string::npos)
-            end = relative.size();
-        path += "/" + relative.substr(start, end - start);
+    return walkParts(root, relative, [&error](const std::string &path) {
         const Status current = status(path);
         if (current.isSymlink)
-            return false;
-        if (!current.exists)
+            error = "refusing to write through the symbolic link " + path;
+        else if (!current.exists && mkdir(path.c_str(), 0755) != 0 && errno != EEXIST)
+            error = "cannot create the folder " + path;
+        else if (current.exists && !current.isDirectory)
+            error = "a file is in the way of the folder " + path;
+        else
             return true;
-        start = end + 1;
-    }
-    return true;
+        return false;
+    });
+}
+
+bool FileSystem::isFreeOfLinks(const std::string &root, const std::string &relative)
+{
+    bool linked = false;
+    walkParts(root, relative, [&linked](const std::string &path) {
+        const Status current = status(path);
+        linked = current.isSymlink;
+        return current.exists && !linked;  // nothing below a missing part can be a link
+    });
+    return !linked;
 }
 
 bool FileSystem::renameReplacing(const std::string &from, const std::string &to)
