@@ -1,3 +1,4 @@
+#include "game/LauncherManager.h"
 #include "ui/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
@@ -10,8 +11,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +37,30 @@ void typeText(QWindow *window, const QString &text)
 }
 
 using OpenMethod = void (WindowController::*)();
+
+// Stands in for a compiled translation: every text comes back marked.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+QStringList visibleTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item->isVisible())
+        return texts;
+    if (item->inherits("QQuickText"))
+        texts.append(item->property("text").toString());
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        texts += visibleTexts(child);
+    return texts;
+}
 
 bool copyFolder(const QString &from, const QString &to)
 {
@@ -65,6 +92,8 @@ private slots:
     void loginWindowWorksFromKeyboard();
     void mainWindowSettingsPanelFromKeyboard();
     void messageBoxClosesOnEnter();
+    void textsFollowLanguageSwitch_data();
+    void textsFollowLanguageSwitch();
 
 private:
     QQuickWindow *showWindow(void (WindowController::*open)());
@@ -208,6 +237,41 @@ void LauncherWindowsTest::messageBoxClosesOnEnter()
     QCOMPARE(accepted.count(), 1);
     QVERIFY(!box->isVisible());
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void LauncherWindowsTest::textsFollowLanguageSwitch_data()
+{
+    windowLoadsWithoutWarnings_data();
+}
+
+// A language switch announces LauncherManager.emptyString; every visible text of the window
+// must be translated again, none may stay in the old language.
+void LauncherWindowsTest::textsFollowLanguageSwitch()
+{
+    QFETCH(OpenMethod, open);
+    QQuickWindow *window = showWindow(open);
+    QVERIFY(window);
+    const QStringList before = visibleTexts(window->contentItem());
+    QVERIFY(!before.isEmpty());
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    emit LauncherManager::instance().emptyStringChanged(QString());
+    QCoreApplication::removeTranslator(&translator);
+
+    const QStringList after = visibleTexts(window->contentItem());
+    int translated = 0;
+    for (const QString &text : after) {
+        if (text.startsWith(QLatin1Char('[')))
+            ++translated;
+    }
+    QVERIFY2(translated > 0, qPrintable(after.join(QLatin1String(" | "))));
+    for (const QString &text : before) {
+        // Texts of the player's data (login name, version, percent) are not translated.
+        if (!text.isEmpty() && !text.startsWith(QLatin1Char('[')) && text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+            QVERIFY2(!after.contains(text) || text == QLatin1String("orv"), qPrintable(QStringLiteral("not translated again: ") + text));
+    }
+    emit LauncherManager::instance().emptyStringChanged(QString());
 }
 
 QTEST_MAIN(LauncherWindowsTest)
