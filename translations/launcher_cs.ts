@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Nainstalovat</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Kontrola souborů</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Stahování</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Ověřování</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Použití změn</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Instalace…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Aktualizace…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Oprava…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Installieren</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Dateien werden geprüft</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Wird heruntergeladen</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Überprüfung</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Änderungen werden übernommen</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Installation…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Aktualisierung…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Reparatur…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

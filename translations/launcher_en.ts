@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Install</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Checking files</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Downloading</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Verifying</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Applying</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Installing…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Updating…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Repairing…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Instalar</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Comprobando archivos</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Descargando</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Verificando</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Aplicando cambios</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Instalando…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Actualizando…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Reparando…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

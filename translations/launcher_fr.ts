@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Installer</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Vérification des fichiers</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Téléchargement</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Vérification</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Application des modifications</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Installation…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Mise à jour…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Réparation…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

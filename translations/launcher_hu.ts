@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Telepítés</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Fájlok ellenőrzése</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Letöltés</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Ellenőrzés</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Módosítások alkalmazása</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Telepítés…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Frissítés…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Javítás…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Installa</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Controllo dei file</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Download in corso</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Verifica</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Applicazione delle modifiche</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Installazione…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Aggiornamento…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Riparazione…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

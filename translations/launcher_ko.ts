@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>설치</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>파일 확인 중</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>다운로드 중</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>검증 중</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>변경 사항 적용 중</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>설치 중…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>업데이트 중…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>복구 중…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

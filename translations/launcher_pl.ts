@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Zainstaluj</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Sprawdzanie plików</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Pobieranie</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Weryfikacja</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Wprowadzanie zmian</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Instalowanie…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Aktualizowanie…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Naprawianie…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Instalar</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Verificando arquivos</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Baixando</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Verificando</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Aplicando alterações</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Instalando…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Atualizando…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Reparando…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>Установить</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>Проверка файлов</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>Загрузка</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>Проверка целостности</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>Применение изменений</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>Установка…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Обновление…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>Восстановление…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>安装</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>正在检查文件</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>正在下载</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>正在校验</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>正在应用更改</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>正在安装…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>正在更新…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>正在修复…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -85,6 +85,34 @@
             <source>Install</source>
             <translation>安裝</translation>
         </message>
+        <message>
+            <source>Checking files</source>
+            <translation>正在檢查檔案</translation>
+        </message>
+        <message>
+            <source>Downloading</source>
+            <translation>正在下載</translation>
+        </message>
+        <message>
+            <source>Verifying</source>
+            <translation>正在驗證</translation>
+        </message>
+        <message>
+            <source>Applying</source>
+            <translation>正在套用變更</translation>
+        </message>
+        <message>
+            <source>Installing…</source>
+            <translation>正在安裝…</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>正在更新…</translation>
+        </message>
+        <message>
+            <source>Repairing…</source>
+            <translation>正在修復…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>

@@ -21,11 +21,24 @@ Rectangle {
     property string errorTitle: ""
     property string errorText: ""
     property string retryLabel: ""
+    // The job that runs: "install", "update" or "repair" (empty when not known).
+    property string runningJob: ""
     property alias actionButton: actionButton
     signal actionRequested(string action)
     signal pauseRequested()
     signal resumeRequested()
     signal stopRequested()
+
+    // The downloader names its phases in English; the known ones are shown in the interface language.
+    function phaseLabel(phase) {
+        switch (phase) {
+        case "Checking files": return qsTr("Checking files")
+        case "Downloading": return qsTr("Downloading")
+        case "Verifying": return qsTr("Verifying")
+        case "Applying": return qsTr("Applying")
+        default: return phase
+        }
+    }
 
     readonly property real secondsLeft: loadingSpeed > 0 ? Math.max(0, totalSize - loadedSize) / loadingSpeed : -1
 
@@ -106,7 +119,8 @@ Rectangle {
                     anchors.right: percentText.left
                     anchors.rightMargin: Theme.spacing.m
                     text: footer.paused ? qsTr("Paused") + Theme.tr()
-                                        : footer.phase.length > 0 ? footer.phase : qsTr("Preparing\u2026") + Theme.tr()
+                                        : footer.phase.length > 0 ? footer.phaseLabel(footer.phase) + Theme.tr()
+                                                                 : qsTr("Preparing\u2026") + Theme.tr()
                     color: Theme.colors.text
                     font.family: Theme.fontBold
                     font.weight: Font.Bold
@@ -198,8 +212,14 @@ Rectangle {
         enabled: !footer.actionInProgress
         text: {
             var tr = Theme.tr()
-            if (footer.actionInProgress)
-                return qsTr("Working\u2026") + tr
+            if (footer.actionInProgress) {
+                switch (footer.runningJob) {
+                case "install": return qsTr("Installing\u2026") + tr
+                case "update": return qsTr("Updating\u2026") + tr
+                case "repair": return qsTr("Repairing\u2026") + tr
+                default: return qsTr("Working\u2026") + tr
+                }
+            }
             switch (footer.gameAction) {
             case "retry": return footer.retryLabel.length > 0 ? footer.retryLabel : qsTr("Retry") + tr
             case "update": return qsTr("Update") + tr

@@ -324,6 +324,7 @@ AppWindow {
                                          : qsTr("The game is not installed yet") + Theme.tr()
         errorTitle: window.failedJob.length > 0 ? window.jobErrorTitle : ""
         errorText: window.failedJob.length > 0 ? window.jobError : ""
+        runningJob: window.runningJob
         retryLabel: window.failedJob === "repair" ? qsTr("Repair") + Theme.tr() : qsTr("Retry") + Theme.tr()
         onActionRequested: window.startAction(action)
         onPauseRequested: {
