@@ -119,7 +119,8 @@ void CallbackDispatcher::emitProgress(std::unique_lock<std::mutex> &lock, bool f
     }
     const int64_t done = _watched->done.load();
     const int64_t total = _watched->total.load();
-    if (!force && done == _lastDone && total == _lastTotal && _speed == 0)
+    // No figures before a phase knows its total (a display would divide by zero).
+    if (total <= 0 || (!force && done == _lastDone && total == _lastTotal && _speed == 0))
         return;
     _lastDone = done;
     _lastTotal = total;

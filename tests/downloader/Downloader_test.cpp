@@ -52,7 +52,7 @@ private:
         _finished = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::finished);
         _failed = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::failed);
         _phases.clear();
-        _downloadTotal = -1;
+        _downloadTotal = _lastDone = _lastTotal = -1;
         const QByteArray game = (folder.isEmpty() ? _fixture->gameDir() : folder).toUtf8();
         if (repair)
             dl_start_repair("test-token", game.constData());
@@ -344,14 +344,19 @@ private slots:
         // A stop ends the job silently; the next start resumes it.
         const QString second = _fixture->workPath(QStringLiteral("second"));
         start(false, second);
-        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 256 * 1024, 10000);
         dl_stop();
+        const qint64 fullDownload = _lastTotal;
+        const qint64 doneBeforeStop = _lastDone;
         const Outcome stopped = wait(800);
         QVERIFY(!stopped.finished);
         QVERIFY(stopped.error.isEmpty());
         QVERIFY(QFile::exists(second + QStringLiteral("/.orv/journal")));
         outcome = run(false, second);
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        // Only what the journal had not recorded is fetched again.
+        QVERIFY2(_downloadTotal <= fullDownload - doneBeforeStop + 256 * 1024,
+                 qPrintable(QStringLiteral("%1 of %2 after %3").arg(_downloadTotal).arg(fullDownload).arg(doneBeforeStop)));
     }
 
     void refusesASecondJob()
