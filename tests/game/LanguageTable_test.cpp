@@ -224,10 +224,13 @@ void LanguageTableTest::switchingRetranslatesQmlTexts()
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("LauncherManager"), &LauncherManager::instance());
     QQmlComponent component(&engine);
-    // The file name gives the translation context, as for the real window files.
+    // Placed as the game footer of the main window (nothing is written there): the file name
+    // gives the translation context, and the windows' own Theme adds the re-translation hook.
+    const QString footerFile = qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime/qml/MainWindow/GameFooter.qml");
     component.setData("import QtQml 2.15\n"
-                      "QtObject { property string label: qsTr(\"Play\") + LauncherManager.emptyString }\n",
-                      QUrl::fromLocalFile(_workFolder.filePath(QStringLiteral("GameFooter.qml"))));
+                      "import \"../components\"\n"
+                      "QtObject { property string label: qsTr(\"Play\") + Theme.tr() }\n",
+                      QUrl::fromLocalFile(footerFile));
     LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
     QScopedPointer<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
@@ -239,5 +242,5 @@ void LanguageTableTest::switchingRetranslatesQmlTexts()
     QCOMPARE(object->property("label").toString(), QStringLiteral("Play"));
 }
 
-QTEST_GUILESS_MAIN(LanguageTableTest)
+QTEST_MAIN(LanguageTableTest)
 #include "LanguageTable_test.moc"
