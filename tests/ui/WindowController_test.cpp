@@ -233,14 +233,18 @@ void WindowControllerTest::failedLoadThenWorkingLoad()
 void WindowControllerTest::switchKeepsEventLoopAndExitEndsIt()
 {
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    // A window may show itself a moment after it is created (after a check of its own).
+    writeFile(loginFile, "import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                         "Window { id: w; title: \"login\"; width: 200; height: 100\n"
+                         "  Timer { interval: 50; running: true; onTriggered: w.visible = true } }\n");
     _controller->openUpdateWindow();
 
     QString seenAfterSwitches;
     bool exitCalled = false;
     QObject steps; // ends the pending steps when the loop ends early
     QTimer::singleShot(0, &steps, [this] { _controller->openLoginWindow(); });
-    QTimer::singleShot(10, &steps, [this] { _controller->openMainWindow(); });
-    QTimer::singleShot(150, &steps, [&] {
+    QTimer::singleShot(200, &steps, [this] { _controller->openMainWindow(); });
+    QTimer::singleShot(350, &steps, [&] {
         seenAfterSwitches = _controller->currentWindow() ? _controller->currentWindow()->title() : QString();
         exitCalled = true;
         _controller->exit();
