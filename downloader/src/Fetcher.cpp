@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <map>
 
 namespace orv::dl {
 
@@ -261,6 +262,7 @@ size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
             t->streamPos = start;
         } else if (t->status == 200) {
             t->streamPos = 0;  // the whole pack: take our bytes by position, skip the rest
+            _rangesIgnored = true;
         } else {
             t->badAnswer = true;
             return 0;
@@ -319,6 +321,31 @@ size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
         return i < size ? 0 : size;
     }
     return size;
+}
+
+void Fetcher::mergeRangesPerPack()
+{
+    // The server sends whole packs whatever range is asked for: read each pack once,
+    // taking every chunk still needed from it on the way, instead of once per range.
+    std::map<uint32_t, std::unique_ptr<Range>> perPack;
+    for (auto &range : _queue) {
+        auto &merged = perPack[range->pack];
+        if (!merged) {
+            merged = std::move(range);
+            continue;
+        }
+        merged->chunks.insert(merged->chunks.end(), range->chunks.begin(), range->chunks.end());
+        merged->attempts = std::max(merged->attempts, range->attempts);
+        merged->notBeforeMs = std::max(merged->notBeforeMs, range->notBeforeMs);
+    }
+    _queue.clear();
+    for (auto &[pack, range] : perPack) {
+        std::sort(range->chunks.begin(), range->chunks.end(), [this](uint32_t a, uint32_t b) {
+            return _manifest.chunks[a].packOffset < _manifest.chunks[b].packOffset;
+        });
+        range->chunks.erase(std::unique(range->chunks.begin(), range->chunks.end()), range->chunks.end());
+        _queue.push_back(std::move(range));
+    }
 }
 
 void Fetcher::startTransfers()
@@ -482,6 +509,8 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
                 waitingToRead = waitingToRead || t->waitingToRead;
             }
         }
+        if (_rangesIgnored)
+            mergeRangesPerPack();
         startTransfers();
         int running = 0;
         curl_multi_perform(_multi, &running);

@@ -53,6 +53,7 @@ private:
 
     void planRanges(const std::vector<uint32_t> &chunks);
     void startTransfers();
+    void mergeRangesPerPack();
     void finishTransfer(Transfer *transfer, int result);
     void requeue(std::unique_ptr<Range> range, bool madeProgress, long status, int result);
     void abortAll();
@@ -78,6 +79,7 @@ private:
     double _lastThroughput = 0;
     int64_t _lastAdaptMs = 0;
     size_t _outstanding = 0;  // chunks not yet confirmed
+    bool _rangesIgnored = false;  // the server answered a range request with the whole file
     double _rateTokens = 0;   // bytes that may still be received under the bandwidth limit
     int64_t _rateLastMs = 0;
 

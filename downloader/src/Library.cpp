@@ -3,6 +3,7 @@
 #include "../include/orv_downloader.h"
 
 #include "CallbackDispatcher.h"
+#include "FileSystem.h"
 #include "Job.h"
 #include "JobControl.h"
 
@@ -40,7 +41,8 @@ public:
     {
         // Copied now: the caller's texts live only during this call.
         std::string tokenCopy = token ? token : "";
-        std::string folderCopy = folder ? folder : "";
+        // A relative folder is taken relative to the working folder at the time of the call.
+        std::string folderCopy = folder && *folder ? FileSystem::absolutePath(folder) : "";
         std::lock_guard<std::mutex> lock(_mutex);
         initLocked();
         const uint64_t id = _nextJob++;
