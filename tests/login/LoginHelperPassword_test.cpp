@@ -76,17 +76,13 @@ private:
     bool makeUntrustedCertificate(QString &certificate, QString &key);
 
     QTemporaryDir _work;
-    QString _certificate;
-    QString _key;
 };
 
 void LoginHelperPasswordTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(_work.isValid());
-    _certificate = qEnvironmentVariable("ORV_STANDIN_CERT");
-    _key = qEnvironmentVariable("ORV_STANDIN_KEY");
-    QVERIFY2(QFile::exists(_certificate) && QFile::exists(_key), "the build's login certificate is needed");
+    QVERIFY2(QFile::exists(qEnvironmentVariable("ORV_STANDIN_CERT")), "the build's login certificate is needed");
     // As start-up does: trust the build's login service certificate.
     OrvCore::setCaCertificates();
     previousHandler = qInstallMessageHandler(captureMessage);
@@ -253,7 +249,7 @@ void LoginHelperPasswordTest::tokenFromLocationHeader()
     QFETCH(QString, token);
 
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
+    QVERIFY(server.listenHttpsAsLoginService());
     useLoginService(server.url(QString()));
     LoginHelper helper;
 
@@ -304,7 +300,7 @@ void LoginHelperPasswordTest::serviceErrorAnswer()
     QFETCH(int, emissionCount);
 
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
+    QVERIFY(server.listenHttpsAsLoginService());
     useLoginService(server.url(QString()));
     server.setResponse(QString::fromLatin1(loginPath),
                        ScriptedHttpServer::jsonResponse(status, R"({"error": {"description": "Invalid login or password."}})"));
@@ -322,7 +318,7 @@ void LoginHelperPasswordTest::serviceErrorAnswer()
 void LoginHelperPasswordTest::loginUrlAndErrorInOneAnswer()
 {
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
+    QVERIFY(server.listenHttpsAsLoginService());
     useLoginService(server.url(QString()));
     answerLoginWithOneTimeAddress(server, "orv://?token=7c1d");
     const QByteArray oneTimeAddress = server.url(QString::fromLatin1(oneTimePath)).toEncoded();
@@ -343,7 +339,7 @@ void LoginHelperPasswordTest::loginUrlAndErrorInOneAnswer()
 void LoginHelperPasswordTest::emptyAnswerEndsWithoutSignal()
 {
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
+    QVERIFY(server.listenHttpsAsLoginService());
     useLoginService(server.url(QString()));
     server.setResponse(QString::fromLatin1(loginPath), ScriptedHttpServer::jsonResponse(200, "not json"));
 
@@ -396,7 +392,7 @@ void LoginHelperPasswordTest::requestBodyBytes()
     QFETCH(QByteArray, body);
 
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
+    QVERIFY(server.listenHttpsAsLoginService());
     useLoginService(server.url(QString()));
     answerLoginWithOneTimeAddress(server, "orv://?token=1");
 

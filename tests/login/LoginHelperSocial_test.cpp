@@ -53,13 +53,13 @@ private slots:
 
 private:
     void useProvidersService(const QUrl &address);
+    // Serves the providers answer at /list and points the endpoints at it.
+    void serveProviders(ScriptedHttpServer &server, const QByteArray &answer);
     // Starts the launcher as the system does for an orv: address and waits for it to end.
     void runSecondLauncher(const QString &address);
 
     IsolatedUserEnvironment _user;
     QTemporaryDir _work;
-    QString _certificate;
-    QString _key;
 };
 
 void LoginHelperSocialTest::initTestCase()
@@ -69,8 +69,6 @@ void LoginHelperSocialTest::initTestCase()
     QVERIFY(_work.isValid());
     // This process and the second launcher meet in the same private runtime folder.
     _user.applyToCurrentProcess();
-    _certificate = qEnvironmentVariable("ORV_STANDIN_CERT");
-    _key = qEnvironmentVariable("ORV_STANDIN_KEY");
     OrvCore::setCaCertificates();
 }
 
@@ -128,6 +126,13 @@ void LoginHelperSocialTest::standinSignInThroughBrowserAddress()
     QCOMPARE(helper.login(), QStringLiteral("demo@orv.test"));
 }
 
+void LoginHelperSocialTest::serveProviders(ScriptedHttpServer &server, const QByteArray &answer)
+{
+    QVERIFY(server.listenHttpsAsLoginService());
+    server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(200, answer));
+    useProvidersService(server.url(QStringLiteral("/list?projectId=7")));
+}
+
 void LoginHelperSocialTest::useProvidersService(const QUrl &address)
 {
     QJsonObject constants;
@@ -167,9 +172,7 @@ void LoginHelperSocialTest::providersInServiceOrder()
     QFETCH(QStringList, links);
 
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
-    server.setResponse(QStringLiteral("/api/social/login_urls"), ScriptedHttpServer::jsonResponse(200, answer));
-    useProvidersService(server.url(QStringLiteral("/api/social/login_urls?projectId=7")));
+    serveProviders(server, answer);
 
     LoginHelper helper;
     QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);
@@ -198,9 +201,7 @@ void LoginHelperSocialTest::providersInServiceOrder()
 void LoginHelperSocialTest::cachedListAndForceLoad()
 {
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
-    server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(200, R"({"a": "https://a"})"));
-    useProvidersService(server.url(QStringLiteral("/list")));
+    serveProviders(server, R"({"a": "https://a"})");
 
     LoginHelper helper;
     QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);
@@ -236,9 +237,7 @@ void LoginHelperSocialTest::failedRequestReportsTwice()
     QFETCH(bool, refused);
 
     ScriptedHttpServer server;
-    QVERIFY(server.listenHttps(_certificate, _key));
-    server.setResponse(QStringLiteral("/list"), ScriptedHttpServer::jsonResponse(200, R"({"a": "https://a"})"));
-    useProvidersService(server.url(QStringLiteral("/list")));
+    serveProviders(server, R"({"a": "https://a"})");
 
     LoginHelper helper;
     QSignalSpy loaded(&helper, &LoginHelper::socialProvidersLoaded);

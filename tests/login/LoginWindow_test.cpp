@@ -102,7 +102,7 @@ void LoginWindowTest::init()
     settings.setRememberMe(false);
 
     _service = std::make_unique<ScriptedHttpServer>();
-    QVERIFY(_service->listenHttps(qEnvironmentVariable("ORV_STANDIN_CERT"), qEnvironmentVariable("ORV_STANDIN_KEY")));
+    QVERIFY(_service->listenHttpsAsLoginService());
     _service->setResponse(providersPath, ScriptedHttpServer::jsonResponse(200, R"({"Nimbus": "https://127.0.0.1/nimbus"})"));
     writeEndpoints(_service->url(QString()));
 

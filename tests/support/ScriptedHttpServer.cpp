@@ -67,6 +67,11 @@ bool ScriptedHttpServer::listenHttps(const QString &certificatePemPath, const QS
     return listen(QHostAddress::LocalHost, 0);
 }
 
+bool ScriptedHttpServer::listenHttpsAsLoginService()
+{
+    return listenHttps(qEnvironmentVariable("ORV_STANDIN_CERT"), qEnvironmentVariable("ORV_STANDIN_KEY"));
+}
+
 QUrl ScriptedHttpServer::url(const QString &pathAndQuery) const
 {
     return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")

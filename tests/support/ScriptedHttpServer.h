@@ -41,6 +41,9 @@ public:
     // Listens on a free port of 127.0.0.1, in plain HTTP or with the given certificate.
     bool listenHttp();
     bool listenHttps(const QString &certificatePemPath, const QString &keyPemPath);
+    // HTTPS with the certificate the launcher trusts: the build's login service certificate,
+    // named by ORV_STANDIN_CERT and ORV_STANDIN_KEY in the test's environment.
+    bool listenHttpsAsLoginService();
 
     // The address of a path (with an optional query) on this server.
     QUrl url(const QString &pathAndQuery = QStringLiteral("/")) const;
