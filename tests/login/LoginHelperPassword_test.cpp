@@ -2,6 +2,7 @@
 // service with the build's certificate, a scripted server for answers the service never gives,
 // and an untrusted certificate that must make the login fail.
 
+#include "EndpointsFile.h"
 #include "ScriptedHttpServer.h"
 #include "StandinProcess.h"
 
@@ -95,16 +96,8 @@ void LoginHelperPasswordTest::init()
 
 void LoginHelperPasswordTest::useLoginService(const QUrl &serviceRoot)
 {
-    QJsonObject constants;
-    constants.insert(QStringLiteral("project_id"), QStringLiteral("7"));
-    constants.insert(QStringLiteral("login_url"),
-                     serviceRoot.toString() + QStringLiteral("/api/proxy/login?projectId=%1&redirect_url=orv%3a%2f%2f"));
-    const QString path = _work.filePath(QStringLiteral("api_constants.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(constants).toJson());
-    file.close();
-    QVERIFY(Quillon::UrlsManager::instance().init(path));
+    const QString loginUrl = serviceRoot.toString() + QStringLiteral("/api/proxy/login?projectId=%1&redirect_url=orv%3a%2f%2f");
+    QVERIFY(useEndpointsFile(_work.filePath(QStringLiteral("api_constants.json")), {{"login_url", loginUrl}}));
 }
 
 QList<Emission> LoginHelperPasswordTest::attempt(LoginHelper &helper, int expectedEmissions, const QString &login,

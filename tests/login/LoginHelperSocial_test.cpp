@@ -2,6 +2,7 @@
 // provider page through the registered orv: handler and a second launcher; the providers list
 // from a scripted HTTPS server; the hand-off file written by a real second launcher process.
 
+#include "EndpointsFile.h"
 #include "IsolatedUserEnvironment.h"
 #include "LauncherProcess.h"
 #include "ScriptedHttpServer.h"
@@ -135,15 +136,8 @@ void LoginHelperSocialTest::serveProviders(ScriptedHttpServer &server, const QBy
 
 void LoginHelperSocialTest::useProvidersService(const QUrl &address)
 {
-    QJsonObject constants;
-    constants.insert(QStringLiteral("project_id"), QStringLiteral("7"));
-    constants.insert(QStringLiteral("social_network_list_url"), address.toString());
-    const QString path = _work.filePath(QStringLiteral("api_constants.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(constants).toJson());
-    file.close();
-    QVERIFY(Quillon::UrlsManager::instance().init(path));
+    QVERIFY(useEndpointsFile(_work.filePath(QStringLiteral("api_constants.json")),
+                             {{"social_network_list_url", address.toString()}}));
 }
 
 void LoginHelperSocialTest::providersInServiceOrder_data()

@@ -1,6 +1,7 @@
 // The login window as the launcher runs it, against a scripted HTTPS login service: signing
 // in, the messages of every failure, the remembered session and signing out.
 
+#include "EndpointsFile.h"
 #include "IsolatedUserEnvironment.h"
 #include "ScriptedHttpServer.h"
 
@@ -123,16 +124,9 @@ void LoginWindowTest::cleanup()
 
 void LoginWindowTest::writeEndpoints(const QUrl &loginService)
 {
-    QJsonObject constants;
-    constants.insert(QStringLiteral("project_id"), QStringLiteral("7"));
-    constants.insert(QStringLiteral("login_url"), loginService.toString() + loginPath + QStringLiteral("?projectId=%1"));
-    constants.insert(QStringLiteral("social_network_list_url"),
-                     loginService.toString() + providersPath + QStringLiteral("?projectId=%1"));
-    QFile file(QStringLiteral("api_constants.json"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(constants).toJson());
-    file.close();
-    QVERIFY(Quillon::UrlsManager::instance().init(QStringLiteral("api_constants.json")));
+    QVERIFY(useEndpointsFile(QStringLiteral("api_constants.json"),
+                             {{"login_url", loginService.toString() + loginPath + QStringLiteral("?projectId=%1")},
+                              {"social_network_list_url", loginService.toString() + providersPath + QStringLiteral("?projectId=%1")}}));
 }
 
 void LoginWindowTest::answerWithToken(const QByteArray &token)
