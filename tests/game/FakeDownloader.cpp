@@ -13,21 +13,10 @@
 
 namespace {
 
-// Runs the reports one after another on a thread of its own.
+// Runs the reports one after another on a thread of its own, which lives as long as the process.
 class ReportThread
 {
 public:
-    ~ReportThread()
-    {
-        {
-            std::lock_guard<std::mutex> lock(_mutex);
-            _quit = true;
-        }
-        _wake.notify_all();
-        if (_thread.joinable())
-            _thread.join();
-    }
-
     void post(std::function<void()> report)
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -52,9 +41,7 @@ private:
         _threadId = std::hash<std::thread::id>()(std::this_thread::get_id());
         std::unique_lock<std::mutex> lock(_mutex);
         for (;;) {
-            _wake.wait(lock, [this] { return _quit || !_queue.empty(); });
-            if (_queue.empty())
-                return;
+            _wake.wait(lock, [this] { return !_queue.empty(); });
             std::function<void()> report = std::move(_queue.front());
             _queue.pop_front();
             lock.unlock();
@@ -73,7 +60,6 @@ private:
     std::atomic<uint64_t> _threadId {0};
     uint64_t _posted = 0;
     uint64_t _delivered = 0;
-    bool _quit = false;
 };
 
 struct FakeState
@@ -92,16 +78,18 @@ struct FakeState
     dl_phase_callback phase = nullptr;
 };
 
+// Never destroyed, like the real library: the program shuts the library down from its own
+// static destructors, which may run after ours.
 FakeState &state()
 {
-    static FakeState instance;
-    return instance;
+    static FakeState *instance = new FakeState;
+    return *instance;
 }
 
 ReportThread &reporter()
 {
-    static ReportThread instance;
-    return instance;
+    static ReportThread *instance = new ReportThread;
+    return *instance;
 }
 
 void record(const char *call)

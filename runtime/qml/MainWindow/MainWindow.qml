@@ -309,6 +309,7 @@ AppWindow {
 
     GameFooter {
         id: footer
+        objectName: "gameFooter"
         anchors.bottom: parent.bottom
         width: parent.width
         gameAction: window.gameAction
