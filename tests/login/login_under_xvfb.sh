@@ -3,7 +3,8 @@
 # stand-in services answer, xdotool types. A wrong password first (its message is kept as a
 # screenshot), then the demo account's password, which must lead to the main window.
 #
-#   login_under_xvfb.sh <launcher> <orv-standin> <source-dir> <certificate> <key> <screenshot-dir>
+#   tests/support/with-xvfb.sh login_under_xvfb.sh <launcher> <orv-standin> <source-dir> \
+#       <certificate> <key> <screenshot-dir>
 #
 # Exits 77 (skipped) when a tool it needs is missing, 0 when the sign-in worked.
 set -u
@@ -25,31 +26,11 @@ fail() {
     exit 1
 }
 
-if [[ -z "${ORV_XVFB_INNER:-}" ]]; then
-    for tool in Xvfb xdotool import dbus-run-session; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed (see scripts/packages.d/login.txt)"
-    done
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [[ -s "$display_file" ]] && break
-        sleep 0.1
-    done
-    display_number=$(cat "$display_file")
-    rm -f "$display_file"
-    if [[ -z "$display_number" ]]; then
-        kill "$xvfb_pid" 2>/dev/null
-        skip "Xvfb did not start"
-    fi
-    ORV_XVFB_INNER=1 DISPLAY=":$display_number" timeout 240 dbus-run-session -- "$0" "$@"
-    status=$?
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    exit $status
-fi
+for tool in xdotool import; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (see scripts/packages.d/login.txt)"
+done
+[[ -n "${DISPLAY:-}" ]] || skip "no display (run it through tests/support/with-xvfb.sh)"
 
-# Inside the X server and a D-Bus session.
 work=$(mktemp -d)
 standin_pid=""
 launcher_pid=""
