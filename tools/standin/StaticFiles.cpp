@@ -5,8 +5,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <optional>
 
 namespace {
 
