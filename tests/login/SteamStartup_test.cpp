@@ -1,0 +1,74 @@
+// The launcher starts the Steam client interface only when Steam started it
+// (-steam_auto_login), and says how that went: real launcher processes, isolated users.
+
+#include "IsolatedUserEnvironment.h"
+#include "LauncherProcess.h"
+#include "TestPaths.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SteamStartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void steamStartedOnlyWhenAsked_data();
+    void steamStartedOnlyWhenAsked();
+};
+
+void SteamStartupTest::initTestCase()
+{
+    QVERIFY2(QFileInfo(TestPaths::launcher()).isExecutable(), "ORV_LAUNCHER must name the built launcher");
+}
+
+void SteamStartupTest::steamStartedOnlyWhenAsked_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QStringList>("expectedLines");
+    QTest::addColumn<QStringList>("absentLines");
+
+    const QStringList all{"Init steam sdk...", "Init result:", "Steam sdk isn't enabled!"};
+    QTest::newRow("no flag") << QStringList() << "simulated" << QStringList() << all;
+    QTest::newRow("flag, no Steam client") << QStringList{"-steam_auto_login"} << ""
+                                           << QStringList{"Init steam sdk...", "Init result: false", "Steam sdk isn't enabled!"}
+                                           << QStringList();
+    QTest::newRow("flag, simulated client") << QStringList{"-steam_auto_login"} << "simulated"
+                                            << QStringList{"Init steam sdk...", "Init result: true"}
+                                            << QStringList{"Steam sdk isn't enabled!"};
+}
+
+void SteamStartupTest::steamStartedOnlyWhenAsked()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, backend);
+    QFETCH(QStringList, expectedLines);
+    QFETCH(QStringList, absentLines);
+
+    IsolatedUserEnvironment user;
+    QTemporaryDir folder;
+    QProcessEnvironment environment = user.processEnvironment();
+    environment.insert(QStringLiteral("ORV_STEAM_BACKEND"), backend);
+    LauncherProcess launcher(TestPaths::launcher(), folder.path(), environment);
+    launcher.start(arguments);
+    // The Steam step comes before the first window.
+    QVERIFY2(launcher.waitForOutput(QStringLiteral("Current build: 59")), qPrintable(launcher.output()));
+    launcher.kill();
+
+    const QString output = launcher.output();
+    for (const QString &line : expectedLines)
+        QVERIFY2(output.contains(line), qPrintable(line + QStringLiteral(" missing in:\n") + output));
+    for (const QString &line : absentLines)
+        QVERIFY2(!output.contains(line), qPrintable(line + QStringLiteral(" unexpected in:\n") + output));
+    if (!expectedLines.isEmpty()) {
+        const int flagStep = output.indexOf(QStringLiteral("Init steam sdk..."));
+        QVERIFY(flagStep < output.indexOf(QStringLiteral("Init result:")));
+        QVERIFY(output.indexOf(QStringLiteral("Init result:")) < output.indexOf(QStringLiteral("Current build: 59")));
+    }
+}
+
+QTEST_GUILESS_MAIN(SteamStartupTest)
+#include "SteamStartup_test.moc"
