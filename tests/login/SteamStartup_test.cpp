@@ -3,9 +3,15 @@
 
 #include "IsolatedUserEnvironment.h"
 #include "LauncherProcess.h"
+#include "StandinProcess.h"
 #include "TestPaths.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +23,7 @@ private slots:
     void initTestCase();
     void steamStartedOnlyWhenAsked_data();
     void steamStartedOnlyWhenAsked();
+    void steamSignInReachesMainWindow();
 };
 
 void SteamStartupTest::initTestCase()
@@ -68,6 +75,43 @@ void SteamStartupTest::steamStartedOnlyWhenAsked()
         QVERIFY(flagStep < output.indexOf(QStringLiteral("Init result:")));
         QVERIFY(output.indexOf(QStringLiteral("Init result:")) < output.indexOf(QStringLiteral("Current build: 59")));
     }
+}
+
+void SteamStartupTest::steamSignInReachesMainWindow()
+{
+    // The exchange service's address is built into the launcher: port 3000 of this machine.
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 3000))
+            QSKIP("port 3000 is taken on this machine");
+    }
+    StandinProcess standin;
+    const QJsonObject account{{"login", "steamer"}, {"password", "x"}, {"email", "steamer@orv.test"}, {"token", "5734e4"}};
+    if (!standin.start({{"steam_port", 3000}, {"accounts", QJsonArray{account}}, {"steam_account", "steamer"}}))
+        QSKIP("port 3000 is taken on this machine");
+
+    IsolatedUserEnvironment user;
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(standin.apiConstantsPath(), folder.filePath(QStringLiteral("api_constants.json"))));
+    // The windows and their style lie beside the program; linked in from the source tree.
+    for (const char *name : {"qml", "images", "fonts", "UIStyle.json", "config.json"}) {
+        const QString source = TestPaths::sourceDir() + QStringLiteral("/runtime/") + QLatin1String(name);
+        if (QFileInfo::exists(source))
+            QVERIFY(QFile::link(source, folder.filePath(QLatin1String(name))));
+    }
+    QProcessEnvironment environment = user.processEnvironment();
+    environment.insert(QStringLiteral("ORV_STEAM_BACKEND"), QStringLiteral("simulated"));
+    LauncherProcess launcher(TestPaths::launcher(), folder.path(), environment);
+    launcher.start({QStringLiteral("-steam_auto_login")});
+    // Update window, then the login window signs in through Steam by itself.
+    QVERIFY2(launcher.waitForOutput(QStringLiteral("Create file: \"qml/MainWindow/MainWindow.qml\""), 20000),
+             qPrintable(launcher.output()));
+    launcher.kill();
+    QVERIFY(!launcher.output().contains(QStringLiteral("5734e4")));
+
+    QSettings settings(folder.filePath(QStringLiteral("launcher_settings.ini")), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("LOGIN")).toString(), QStringLiteral("steamer@orv.test"));
+    QVERIFY(!settings.value(QStringLiteral("TOKEN")).toString().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(SteamStartupTest)
