@@ -398,6 +398,24 @@ private slots:
         QVERIFY(!full.finished);
         QVERIFY2(full.error.contains(QStringLiteral("free disk space")), qPrintable(full.error));
         QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,size=64m", game}), 0);
+
+        // The disk fills up while the job runs (paused meanwhile, so it happens at a known point).
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 1024 * 1024}});
+        start(false);
+        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
+        dl_pause();
+        QFile filler(game + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        dl_resume();
+        const Outcome midway = wait();
+        QVERIFY(!midway.finished);
+        QVERIFY2(midway.error.contains(QStringLiteral("disk is full")), qPrintable(midway.error));
+        QVERIFY(QFile::remove(game + QStringLiteral("/filler")));
+
         const Outcome outcome = run();
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
         QCOMPARE(_fixture->compareTree(), QString());
