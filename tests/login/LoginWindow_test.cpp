@@ -5,6 +5,7 @@
 #include "IsolatedUserEnvironment.h"
 #include "ScriptedHttpServer.h"
 
+#include "platform/SecureFile.h"
 #include "services/OrvCore.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
@@ -12,6 +13,7 @@
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -40,6 +42,16 @@ void typeText(QWindow *window, const QString &text)
         QTest::keyClick(window, character.toLatin1());
 }
 
+// Stands in for the web browser: records the pages the launcher opens.
+class BrowserStandIn : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
 QString currentTitle()
 {
     QQuickWindow *window = WindowController::instance().currentWindow();
@@ -62,6 +74,7 @@ private slots:
     void failureMessage();
     void serviceErrorThenToken();
     void socialProvidersShown();
+    void socialSignInThroughBrowser();
     void rememberedSessionSkipsLogin_data();
     void rememberedSessionSkipsLogin();
     void signOutReturnsToLogin();
@@ -116,6 +129,7 @@ void LoginWindowTest::init()
 
 void LoginWindowTest::cleanup()
 {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     WindowController::instance().exit();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     _engine.reset();
@@ -259,6 +273,33 @@ void LoginWindowTest::socialProvidersShown()
     QCOMPARE(providers.at(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Nimbus"));
     QCOMPARE(providers.at(1).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Arcadia"));
     QCOMPARE(providers.at(1).toMap().value(QStringLiteral("url")).toString(), QStringLiteral("http://127.0.0.1/arcadia"));
+}
+
+void LoginWindowTest::socialSignInThroughBrowser()
+{
+    const QString providerPage = _service->url(QStringLiteral("/social/nimbus")).toString();
+    _service->setResponse(providersPath,
+                          ScriptedHttpServer::jsonResponse(200, "{\"Nimbus\": \"" + providerPage.toUtf8() + "\"}"));
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(window->property("socialProviders").toList().size() == 1, 10000);
+    // As the provider's button does.
+    QMetaObject::invokeMethod(window, "socialProviderRequested", Q_ARG(QString, QStringLiteral("Nimbus")),
+                              Q_ARG(QString, providerPage));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(providerPage)});
+    QVERIFY(window->property("statusText").toString().contains(QLatin1String("Nimbus")));
+    QVERIFY(!window->property("busy").toBool());
+
+    // The browser ends at the orv: address; the second launcher hands it over through the file.
+    QVERIFY(platform::writePrivateFileNoFollow(QFile::encodeName(OrvCore::tokenFilePath()).toStdString(),
+                                               "orv://token=88d1&email=nimbus%40orv.test"));
+    QTRY_VERIFY_WITH_TIMEOUT(currentTitle().contains(QLatin1String("Main")), 10000);
+    QCOMPARE(Settings::instance().token(), QStringLiteral("88d1"));
+    QCOMPARE(Settings::instance().login(), QStringLiteral("nimbus@orv.test"));
+    QCOMPARE(Settings::instance().rememberMe(), false);
 }
 
 void LoginWindowTest::rememberedSessionSkipsLogin_data()
