@@ -330,9 +330,9 @@ private slots:
         start(false);
         QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
         dl_pause();
-        QTest::qWait(600);  // progress is sampled every 250 ms
+        QTest::qWait(1000);  // progress is sampled every 250 ms: let the last sample arrive
         const qint64 pausedAt = _lastDone;
-        QTest::qWait(600);
+        QTest::qWait(1000);
         QCOMPARE(_lastDone, pausedAt);
         QVERIFY(_lastDone < _lastTotal);
         QVERIFY(_finished->isEmpty());
@@ -344,7 +344,7 @@ private slots:
         // A stop ends the job silently; the next start resumes it.
         const QString second = _fixture->workPath(QStringLiteral("second"));
         start(false, second);
-        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 256 * 1024, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 1024 * 1024, 10000);
         dl_stop();
         const qint64 fullDownload = _lastTotal;
         const qint64 doneBeforeStop = _lastDone;
@@ -354,8 +354,9 @@ private slots:
         QVERIFY(QFile::exists(second + QStringLiteral("/.orv/journal")));
         outcome = run(false, second);
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
-        // Only what the journal had not recorded is fetched again.
-        QVERIFY2(_downloadTotal <= fullDownload - doneBeforeStop + 256 * 1024,
+        // Only what the journal had not recorded is fetched again: at most the chunks that were
+        // in flight on the two connections when the job stopped.
+        QVERIFY2(_downloadTotal <= fullDownload - doneBeforeStop + 768 * 1024,
                  qPrintable(QStringLiteral("%1 of %2 after %3").arg(_downloadTotal).arg(fullDownload).arg(doneBeforeStop)));
     }
 
