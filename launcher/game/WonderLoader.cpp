@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
-#include <atomic>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcDownloader, "orv.game.downloader")
