@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>Format</name>
+        <message>
+            <source>B</source>
+            <comment>bytes</comment>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <comment>kilobytes</comment>
+            <translation>KB</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <comment>megabytes</comment>
+            <translation>MB</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <comment>gigabytes</comment>
+            <translation>GB</translation>
+        </message>
+        <message>
+            <source>TB</source>
+            <comment>terabytes</comment>
+            <translation>TB</translation>
+        </message>
+        <message>
+            <source>%1/s</source>
+            <comment>transfer speed</comment>
+            <translation>%1/s</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <comment>time left</comment>
+            <translation>%1 h %2 min</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <comment>time left</comment>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <comment>time left</comment>
+            <translation>%1 s</translation>
+        </message>
+    </context>
+    <context>
         <name>GameCard</name>
         <message>
             <source>Your game</source>

@@ -2,6 +2,54 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
+        <name>Format</name>
+        <message>
+            <source>B</source>
+            <comment>bytes</comment>
+            <translation>Б</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <comment>kilobytes</comment>
+            <translation>КБ</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <comment>megabytes</comment>
+            <translation>МБ</translation>
+        </message>
+        <message>
+            <source>GB</source>
+            <comment>gigabytes</comment>
+            <translation>ГБ</translation>
+        </message>
+        <message>
+            <source>TB</source>
+            <comment>terabytes</comment>
+            <translation>ТБ</translation>
+        </message>
+        <message>
+            <source>%1/s</source>
+            <comment>transfer speed</comment>
+            <translation>%1/с</translation>
+        </message>
+        <message>
+            <source>%1 h %2 min</source>
+            <comment>time left</comment>
+            <translation>%1 ч %2 мин</translation>
+        </message>
+        <message>
+            <source>%1 min</source>
+            <comment>time left</comment>
+            <translation>%1 мин</translation>
+        </message>
+        <message>
+            <source>%1 s</source>
+            <comment>time left</comment>
+            <translation>%1 с</translation>
+        </message>
+    </context>
+    <context>
         <name>GameCard</name>
         <message>
             <source>Your game</source>

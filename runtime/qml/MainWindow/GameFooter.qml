@@ -158,7 +158,7 @@ Rectangle {
                 Text {
                     id: speedText
                     visible: footer.loadingSpeed > 0 && !footer.paused
-                    text: Format.speed(footer.loadingSpeed)
+                    text: Format.speed(footer.loadingSpeed) + Theme.tr()
                     color: Theme.colors.textMuted
                     font.family: Theme.fontRegular
                     font.pixelSize: Theme.type.small
