@@ -7,6 +7,7 @@
 
 #include "orv_downloader.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,13 @@ std::mutex mutex;
 std::condition_variable ended;
 int outcome = -1;
 
+const auto started = std::chrono::steady_clock::now();
+
+double secondsSinceStart()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
 void finish(int result)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -30,14 +38,14 @@ void finish(int result)
 void onFinished()
 {
     dl_stop();
-    std::printf("finished\n");
+    std::printf("finished (at %.3f s)\n", secondsSinceStart());
     std::fflush(stdout);
     finish(0);
 }
 
 void onPhase(const char *phase)
 {
-    std::printf("phase: %s\n", phase ? phase : "");
+    std::printf("phase: %s (at %.3f s)\n", phase ? phase : "", secondsSinceStart());
     std::fflush(stdout);
 }
 

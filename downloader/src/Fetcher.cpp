@@ -227,6 +227,8 @@ void *Fetcher::newHandle(Transfer *transfer)
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Fetcher::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
+    // Fewer, larger reads: the bytes are copied into chunk buffers anyway.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024);
     transfer->easy = easy;
     return easy;
 }

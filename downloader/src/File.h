@@ -26,10 +26,12 @@ public:
     // Full reads and writes at an offset (loops over short transfers); false on error.
     bool readAt(uint64_t offset, void *data, size_t size) const;
     bool writeAt(uint64_t offset, const void *data, size_t size) const;
-    bool append(const void *data, size_t size) const;
     int64_t size() const;
     bool truncate(uint64_t size) const;
     bool sync() const;
+    // Starts writing a written range to the disk without waiting for it (size 0 = to the
+    // end of the file), so a later sync has little left to do.
+    void startWriteback(uint64_t offset, uint64_t size) const;
     bool setExecutable(bool executable) const;
     // Tells the OS the file will be read from start to end.
     void adviseSequential() const;

@@ -22,6 +22,7 @@ constexpr size_t bufferPoolBytes = 64u * 1024 * 1024;
 constexpr uint64_t freeSpaceMargin = 16u * 1024 * 1024;
 constexpr uint64_t scanBatchBytes = 8u * 1024 * 1024;
 constexpr size_t maxLocationsPerChunk = 4;
+constexpr uint64_t writebackStep = 16u * 1024 * 1024;
 
 std::string parentOf(const std::string &path)
 {
@@ -34,10 +35,13 @@ std::string mebibytes(uint64_t bytes)
     return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
 }
 
-// Scratch memory of one worker thread: a chunk's raw bytes and a zstd context.
+// Scratch memory of one worker thread: a chunk's raw bytes, a zstd context and the file it
+// wrote last (chunks mostly arrive in file order, so it is usually the next one's file too).
 struct WorkerScratch {
     std::vector<uint8_t> raw = std::vector<uint8_t>(Chunker::MaxSize);
     void *decompressor = Compression::newDecompressionContext();
+    File output;
+    uint32_t outputIndex = UINT32_MAX;
     ~WorkerScratch() { Compression::freeDecompressionContext(decompressor); }
 };
 
@@ -229,6 +233,7 @@ bool Job::fetchRelease()
     }
     _destinations.assign(_target.chunks.size(), {});
     _writePaths.assign(_target.files.size(), {});
+    _bytesWritten = std::make_unique<std::atomic<uint64_t>[]>(_target.files.size());
     return true;
 }
 
@@ -458,14 +463,27 @@ bool Job::writeChunk(uint32_t chunk, const uint8_t *data)
     const ChunkInfo &info = _target.chunks[chunk];
     for (const Destination &destination : _destinations[chunk]) {
         const FileEntry &file = _target.files[destination.file];
-        File output;
-        if (!output.open(_writePaths[destination.file], File::Mode::ReadWrite)
-            || !output.writeAt(file.offsets[destination.chunk], data, info.rawSize)) {
+        WorkerScratch &local = scratch();
+        if (local.outputIndex != destination.file) {
+            local.outputIndex = UINT32_MAX;
+            if (!local.output.open(_writePaths[destination.file], File::Mode::ReadWrite)) {
+                fail("Cannot write " + file.path + ": " + File::lastError());
+                return false;
+            }
+            local.outputIndex = destination.file;
+        }
+        const File &output = local.output;
+        if (!output.writeAt(file.offsets[destination.chunk], data, info.rawSize)) {
             fail(File::lastErrorWasDiskFull()
                      ? "The disk is full while writing " + file.path + "; free some space and start again."
                      : "Cannot write " + file.path + ": " + File::lastError());
             return false;
         }
+        // Hand each 16 MiB written to the disk as it completes (in large requests, not per
+        // chunk), so the sync before the renames has little left to wait for.
+        const uint64_t before = _bytesWritten[destination.file].fetch_add(info.rawSize);
+        if (before / writebackStep != (before + info.rawSize) / writebackStep)
+            output.startWriteback(0, 0);
         if (_useJournal)
             _journal.record(destination.file, destination.chunk);
     }

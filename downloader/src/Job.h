@@ -16,7 +16,9 @@
 #include "Manifest.h"
 #include "WorkerPool.h"
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -94,6 +96,7 @@ private:
     std::string _targetBlob;
 
     std::vector<std::string> _writePaths;  // per target file; empty = left as it is
+    std::unique_ptr<std::atomic<uint64_t>[]> _bytesWritten;  // per target file, by this job
     std::vector<std::vector<Destination>> _destinations;  // per chunk of the target
     std::unordered_map<Digest, std::vector<Location>, DigestHash> _locations;
     Journal _journal;

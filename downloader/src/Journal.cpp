@@ -14,6 +14,7 @@ namespace {
 const char magic[] = "ORVJRNL1";
 constexpr size_t headerSize = 8 + 32 + 4;
 constexpr size_t recordSize = 12;
+constexpr size_t batchBytes = 32 * recordSize;
 
 uint32_t checksum(const void *data, size_t size)
 {
@@ -39,6 +40,7 @@ bool Journal::open(const std::string &path, const Digest &target, std::string &e
     close();
     std::lock_guard<std::mutex> lock(_mutex);
     _recorded.clear();
+    _pending.clear();
     _wasReset = false;
     uint8_t header[headerSize];
     std::memcpy(header, magic, 8);
@@ -61,6 +63,7 @@ bool Journal::open(const std::string &path, const Digest &target, std::string &e
             _file.close();
             return false;
         }
+        _end = headerSize;
         return true;
     }
     const size_t count = size_t(size - int64_t(headerSize)) / recordSize;
@@ -78,7 +81,8 @@ bool Journal::open(const std::string &path, const Digest &target, std::string &e
         _recorded.emplace_back(get32(record), get32(record + 4));
     }
     // Cut a torn tail so new records follow the last good one.
-    _file.truncate(headerSize + valid * recordSize);
+    _end = headerSize + valid * recordSize;
+    _file.truncate(_end);
     return true;
 }
 
@@ -89,12 +93,25 @@ bool Journal::record(uint32_t file, uint32_t chunk)
     put32(record + 4, chunk);
     put32(record + 8, checksum(record, 8));
     std::lock_guard<std::mutex> lock(_mutex);
-    return _file.isOpen() && _file.append(record, recordSize);
+    _pending.insert(_pending.end(), record, record + recordSize);
+    return _pending.size() < batchBytes || flushLocked();
+}
+
+bool Journal::flushLocked()
+{
+    if (!_file.isOpen() || !_file.writeAt(_end, _pending.data(), _pending.size()))
+        return false;
+    _end += _pending.size();
+    _pending.clear();
+    return true;
 }
 
 void Journal::close()
 {
     std::lock_guard<std::mutex> lock(_mutex);
+    if (!_pending.empty())
+        flushLocked();
+    _pending.clear();
     _file.close();
 }
 

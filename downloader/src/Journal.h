@@ -20,18 +20,26 @@ class Journal {
 public:
     using Entry = std::pair<uint32_t, uint32_t>;  // file index, chunk index in that file
 
+    ~Journal() { close(); }
+
     // Opens the journal of target; a journal of another target is discarded
     // (reported through wasReset so the caller drops that target's staged files).
     bool open(const std::string &path, const Digest &target, std::string &error);
     bool wasReset() const { return _wasReset; }
     const std::vector<Entry> &recorded() const { return _recorded; }
 
+    // Records are written in small batches (a crash loses at most the last batch, whose
+    // chunks are then fetched again).
     bool record(uint32_t file, uint32_t chunk);
     void close();
 
 private:
     std::mutex _mutex;
+    bool flushLocked();
+
     File _file;
+    uint64_t _end = 0;
+    std::vector<uint8_t> _pending;
     bool _wasReset = false;
     std::vector<Entry> _recorded;
 };

@@ -95,12 +95,6 @@ bool File::writeAt(uint64_t offset, const void *data, size_t size) const
     return true;
 }
 
-bool File::append(const void *data, size_t size) const
-{
-    const int64_t end = this->size();
-    return end >= 0 && writeAt(uint64_t(end), data, size);
-}
-
 int64_t File::size() const
 {
     struct stat info;
@@ -117,6 +111,11 @@ bool File::truncate(uint64_t size) const
 bool File::sync() const
 {
     return fdatasync(_handle) == 0;
+}
+
+void File::startWriteback(uint64_t offset, uint64_t size) const
+{
+    sync_file_range(_handle, off64_t(offset), off64_t(size), SYNC_FILE_RANGE_WRITE);
 }
 
 bool File::setExecutable(bool executable) const
