@@ -3,6 +3,9 @@
 #   bench/downloader_bench.sh <build folder> [game size in MiB, default 1024]
 # Prints name=value lines:
 #   install_vs_curl        fresh install speed / curl fetching the same pack bytes (target >= 0.9)
+#   install_transfer_vs_curl  the same for the install's transfer phase alone (before its files
+#                          are synced to the disk, which curl never does); durable_write_seconds
+#                          is what dd with fdatasync needs for the same amount, for context
 #   verify_vs_sha256sum    repair scan speed / sha256sum of the same files, page cache warm (target >= 2.5)
 #   update_bytes_vs_changed bytes downloaded by an update after 20 small edits / bytes changed
 #   update_budget_use      downloaded / (1.05 x changed + 192 KiB per edit) (target <= 1)
@@ -98,6 +101,15 @@ start=$(now)
 "$DOWNLOAD" --stats update "$WORK/game" > "$WORK/install.log"
 install_seconds=$(python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$start" "$(now)")
 install_rss=$(sed -n 's/^peak_rss_kib=//p' "$WORK/install.log")
+# Transfer part of the install (download, hash, write) before the files are synced to the disk.
+transfer_seconds=$(sed -n 's/^phase: Verifying (at \([0-9.]*\) s)$/\1/p' "$WORK/install.log")
+
+# Context: how long the disk takes to write the same amount durably (the install must sync
+# its files before renaming them; curl never syncs).
+start=$(now)
+dd if=/dev/zero of="$WORK/durable.bin" bs=4M count="$((SIZE_MIB / 4))" conv=fdatasync status=none
+durable_seconds=$(python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$start" "$(now)")
+rm -f "$WORK/durable.bin"
 
 # Verify: both read the installed files from the page cache.
 cat "$WORK"/game/data/* > /dev/null
@@ -141,6 +153,8 @@ echo "game_mib=$SIZE_MIB"
 echo "curl_seconds=$curl_seconds"
 echo "install_seconds=$install_seconds"
 echo "install_vs_curl=$(ratio "$curl_seconds" "$install_seconds")"
+echo "install_transfer_vs_curl=$(ratio "$curl_seconds" "$transfer_seconds")"
+echo "durable_write_seconds=$durable_seconds"
 echo "sha256sum_seconds=$sha_seconds"
 echo "verify_seconds=$repair_seconds"
 echo "verify_vs_sha256sum=$(ratio "$sha_seconds" "$repair_seconds")"

@@ -74,7 +74,7 @@ private:
 
     std::deque<std::unique_ptr<Range>> _queue;
     std::vector<std::unique_ptr<Transfer>> _active;
-    unsigned _connections = 4;
+    unsigned _connections = 2;
     int64_t _windowBytes = 0;
     double _lastThroughput = 0;
     int64_t _lastAdaptMs = 0;

@@ -22,7 +22,7 @@ constexpr size_t bufferPoolBytes = 64u * 1024 * 1024;
 constexpr uint64_t freeSpaceMargin = 16u * 1024 * 1024;
 constexpr uint64_t scanBatchBytes = 8u * 1024 * 1024;
 constexpr size_t maxLocationsPerChunk = 4;
-constexpr uint64_t writebackStep = 16u * 1024 * 1024;
+constexpr uint64_t writebackStep = 4u * 1024 * 1024;
 
 std::string parentOf(const std::string &path)
 {
@@ -42,6 +42,8 @@ struct WorkerScratch {
     void *decompressor = Compression::newDecompressionContext();
     File output;
     uint32_t outputIndex = UINT32_MAX;
+    File input;
+    std::string inputPath;
     ~WorkerScratch() { Compression::freeDecompressionContext(decompressor); }
 };
 
@@ -240,8 +242,14 @@ bool Job::fetchRelease()
 bool Job::verifyChunkAt(const std::string &path, uint64_t offset, const ChunkInfo &chunk,
                         std::vector<uint8_t> &buffer) const
 {
-    File file;
-    return file.open(path, File::Mode::Read) && file.readAt(offset, buffer.data(), chunk.rawSize)
+    WorkerScratch &local = scratch();
+    if (local.inputPath != path) {
+        local.inputPath.clear();
+        if (!local.input.open(path, File::Mode::Read))
+            return false;
+        local.inputPath = path;
+    }
+    return local.input.readAt(offset, buffer.data(), chunk.rawSize)
         && sha256(buffer.data(), chunk.rawSize) == chunk.hash;
 }
 

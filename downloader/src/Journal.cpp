@@ -14,7 +14,7 @@ namespace {
 const char magic[] = "ORVJRNL1";
 constexpr size_t headerSize = 8 + 32 + 4;
 constexpr size_t recordSize = 12;
-constexpr size_t batchBytes = 32 * recordSize;
+constexpr size_t batchBytes = 8 * recordSize;
 
 uint32_t checksum(const void *data, size_t size)
 {
