@@ -47,7 +47,7 @@ private:
         return _standin.contentRoot() + '/' + _contentFolder + (relative.isEmpty() ? QString() : '/' + relative);
     }
 
-    void start(bool repair, const QString &folder = QString())
+    void start(bool repair, const QString &folder = QString(), const QByteArray &token = "test-token")
     {
         _finished = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::finished);
         _failed = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::failed);
@@ -55,9 +55,9 @@ private:
         _downloadTotal = _lastDone = _lastTotal = -1;
         const QByteArray game = (folder.isEmpty() ? _fixture->gameDir() : folder).toUtf8();
         if (repair)
-            dl_start_repair("test-token", game.constData());
+            dl_start_repair(token.constData(), game.constData());
         else
-            dl_start_update("test-token", game.constData());
+            dl_start_update(token.constData(), game.constData());
         DownloaderEvents::registerCallbacks();  // after the start call, as the launcher does
     }
 
@@ -108,7 +108,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY2(_standin.start(), qPrintable(_standin.errorString()));
+        // The content route checks the bearer token the library sends.
+        QVERIFY2(_standin.start(QJsonObject{{"content_token", "test-token"}}), qPrintable(_standin.errorString()));
         dl_init();
         connect(&DownloaderEvents::instance(), &DownloaderEvents::phaseChanged, this,
                 [this](const QString &phase) { _phases << phase; });
@@ -304,6 +305,17 @@ private slots:
         QVERIFY2(outcome.error.contains(message), qPrintable(outcome.error));
         QVERIFY(!QFile::exists(outside));
         QCOMPARE(_fixture->compareTree(), QString());  // build 2 stays installed
+    }
+
+    void refusesAWrongToken()
+    {
+        _fixture->makeBuild(64 * 1024, 55);
+        QVERIFY(_fixture->publish() > 0);
+        start(false, QString(), "not-the-token");
+        const Outcome outcome = wait();
+        QVERIFY(!outcome.finished);
+        QVERIFY2(outcome.error.contains(QStringLiteral("login token")), qPrintable(outcome.error));
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/.orv/installed.manifest")));
     }
 
     void refusesToWriteThroughALink()
