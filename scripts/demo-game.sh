@@ -47,6 +47,8 @@ publish_demo_game() {
 
     if [ ! -f "$work/demo-key.pem" ]; then
         "$publish" --generate-key "$work/demo-key.pem" >/dev/null
+        # Builds signed with an earlier demo key can neither be read nor extended.
+        rm -rf "$content/channels" "$content/manifests" "$content/packs" "$work/published.stamp"
     fi
     local public_key
     public_key="$("$publish" --public-key "$work/demo-key.pem" | sed -n 's/^public_key=//p')"
