@@ -1,6 +1,7 @@
 #include "Config.h"
 
 #include "FileSystem.h"
+#include "Manifest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,8 +56,7 @@ bool Config::load(const std::string &path, Config &config, std::string &error)
         error = "The downloader configuration has no valid \"public_key\".";
         return false;
     }
-    if (config.channel.empty() || config.channel.find('/') != std::string::npos
-        || config.channel.find("..") != std::string::npos) {
+    if (!Manifest::isValidChannel(config.channel)) {
         error = "The downloader configuration has an invalid \"channel\".";
         return false;
     }

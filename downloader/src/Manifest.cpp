@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <unordered_map>
 
 namespace orv::dl {
@@ -53,6 +54,17 @@ bool Manifest::isSafePath(const std::string &path)
             return false;
         first = false;
         start = end + 1;
+    }
+    return true;
+}
+
+bool Manifest::isValidChannel(const std::string &channel)
+{
+    if (channel.empty() || channel.size() > 64 || channel == "." || channel == "..")
+        return false;
+    for (const char c : channel) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
+            return false;
     }
     return true;
 }

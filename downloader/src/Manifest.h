@@ -52,6 +52,9 @@ struct Manifest {
     // colons or control characters, and not inside the state folder.
     static bool isSafePath(const std::string &path);
 
+    // A channel name: letters, digits, '.', '_' and '-' (it becomes part of an address).
+    static bool isValidChannel(const std::string &channel);
+
     const FileEntry *find(const std::string &path) const;
     uint64_t totalSize() const;
 };

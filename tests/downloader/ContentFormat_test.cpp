@@ -109,6 +109,26 @@ private slots:
         QCOMPARE(Manifest::fromJson(manifest.toJson(), parsed, error), accepted);
     }
 
+    void channelNames_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("live") << "live" << true;
+        QTest::newRow("dotted") << "beta-2.1_test" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("parent") << ".." << false;
+        QTest::newRow("slash") << "live/../x" << false;
+        QTest::newRow("space") << "live now" << false;
+        QTest::newRow("query") << "live?x=1" << false;
+    }
+
+    void channelNames()
+    {
+        QFETCH(QString, channel);
+        QFETCH(bool, accepted);
+        QCOMPARE(Manifest::isValidChannel(channel.toStdString()), accepted);
+    }
+
     void manifestRefusesBadEntries_data()
     {
         QTest::addColumn<int>("defect");

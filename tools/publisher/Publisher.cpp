@@ -206,6 +206,10 @@ bool Publisher::publish(Report &report, std::string &error)
         error = "the build folder " + _options.buildFolder + " does not exist";
         return false;
     }
+    if (!dl::Manifest::isValidChannel(_options.channel)) {
+        error = "the channel name \"" + _options.channel + "\" may hold only letters, digits, '.', '_' and '-'";
+        return false;
+    }
     if (!loadEarlierBuilds(error))
         return false;
     uint64_t newest = 0;

@@ -69,8 +69,8 @@ int main(int argc, char **argv)
         std::printf("public_key=%s\n", orv::dl::Signature::publicKeyToBase64(key.publicKey()).c_str());
         return 0;
     }
-    if (options.buildFolder.empty() || options.contentFolder.empty() || options.channel.empty()
-        || options.channel.find('/') != std::string::npos) {
+    if (options.buildFolder.empty() || options.contentFolder.empty()
+        || !orv::dl::Manifest::isValidChannel(options.channel)) {
         usage();
         return 2;
     }
