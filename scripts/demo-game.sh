@@ -28,9 +28,11 @@ publish_demo_game() {
         echo "demo: generating the demo game data (once)"
         head -c 160M /dev/urandom >"$work/build/data/textures.pak"
         head -c 48M /dev/urandom >"$work/build/data/sounds.pak"
-        yes "orv demo level: hills, rivers, a castle and a quiet village by the sea" | head -c 64M \
-            >"$work/build/levels/world.dat"
-        seq 1 40000000 | head -c 48M >"$work/build/levels/index.dat"
+        # The generators end on SIGPIPE when head has enough; that is not a failure here.
+        (set +o pipefail
+         yes "orv demo level: hills, rivers, a castle and a quiet village by the sea" | head -c 64M \
+             >"$work/build/levels/world.dat"
+         seq 1 40000000 | head -c 48M >"$work/build/levels/index.dat")
         printf 'Marrowfen demo build\n' >"$work/build/readme.txt"
         touch "$work/data.done"
     fi
