@@ -18,6 +18,7 @@ build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "screenshots: no build
 windows=("$@")
 [[ ${#windows[@]} -eq 0 ]] && windows=(update login main)
 dist_dir="$build_dir/dist"
+ORV_SOURCE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out_dir="$build_dir/screenshots"
 
 skip() {
@@ -35,24 +36,10 @@ if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
     mkdir -p "$out_dir"
 
     # One X server for all shots, big enough for the main window at scale 2.
-    display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 2600x1700x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [[ -s "$display_file" ]] && break
-        sleep 0.1
-    done
-    display_number=$(cat "$display_file")
-    rm -f "$display_file"
-    if [[ -z "$display_number" ]]; then
-        kill "$xvfb_pid" 2>/dev/null
-        skip "Xvfb did not start"
-    fi
-    ORV_SCREENSHOTS_INNER=1 DISPLAY=":$display_number" timeout 300 \
-        dbus-run-session -- "$0" "$build_dir" "${windows[@]}"
+    ORV_SCREENSHOTS_INNER=1 timeout 300 "$ORV_SOURCE_ROOT/tests/support/with-xvfb.sh" -screen 2600x1700x24 \
+        "$0" "$build_dir" "${windows[@]}"
     status=$?
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
+    [[ $status -eq 77 ]] && skip "no private X server could be started"
     [[ $status -eq 0 ]] || echo "screenshots: the capture run ended with status $status"
     exit 0
 fi
@@ -73,7 +60,7 @@ capture() {
     local launcher_pid=$!
     local window_id=""
     for _ in $(seq 100); do
-        window_id=$(xdotool search --onlyvisible --pid "$launcher_pid" --name "^${window_titles[$window]}\$" 2>/dev/null | head -n 1)
+        window_id=$(xdotool search --all --onlyvisible --pid "$launcher_pid" --name "^${window_titles[$window]}\$" 2>/dev/null | head -n 1)
         [[ -n "$window_id" ]] && break
         kill -0 "$launcher_pid" 2>/dev/null || break
         sleep 0.1
