@@ -91,9 +91,31 @@ StoreChoice storeChoice()
     return StoreChoice::Automatic;
 }
 
+// The launcher must never wait on another program's dialog: the Secret Service is used only
+// when its default collection exists and is unlocked, since creating or unlocking one prompts.
+bool secretServiceUsableWithoutPrompt()
+{
+    GError *error = nullptr;
+    SecretService *service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!service) {
+        g_clear_error(&error);
+        return false;
+    }
+    SecretCollection *collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
+                                                                    SECRET_COLLECTION_NONE, nullptr, &error);
+    g_clear_error(&error);
+    const bool usable = collection && !secret_collection_get_locked(collection);
+    if (collection)
+        g_object_unref(collection);
+    g_object_unref(service);
+    return usable;
+}
+
 // Returns true when the Secret Service answered (found or not); key is filled when found.
 bool lookupSecretServiceKey(Key &key, bool &found)
 {
+    if (!secretServiceUsableWithoutPrompt())
+        return false;
     GError *error = nullptr;
     gchar *secret = secret_password_lookup_sync(keySchema(), nullptr, &error, "purpose", "session-token", nullptr);
     if (error) {
