@@ -1,3 +1,6 @@
+// GLib's headers name members "signals": they come before Qt's keyword macros.
+#include <libsecret/secret.h>
+
 #include "platform/DataProtection.h"
 
 #include "IsolatedUserEnvironment.h"
@@ -87,6 +90,31 @@ private slots:
     void plainTextIsNotProtected()
     {
         QVERIFY(!platform::unprotectForUser("plain-token").has_value());
+    }
+
+    // Last: the keyring stays locked for the rest of the session. A locked keyring would need
+    // its password dialog, which nobody answers here: the key must go to the file instead.
+    void lockedKeyringIsNotWaitedFor()
+    {
+        if (qEnvironmentVariableIsEmpty("ORV_SECRET_SERVICE_AVAILABLE"))
+            QSKIP("no private Secret Service in this run");
+        qunsetenv("ORV_TOKEN_KEY_STORE");
+        SecretService *service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, nullptr);
+        QVERIFY(service);
+        SecretCollection *collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
+                                                                        SECRET_COLLECTION_NONE, nullptr, nullptr);
+        QVERIFY(collection);
+        GList *objects = g_list_append(nullptr, collection);
+        secret_service_lock_sync(service, objects, nullptr, nullptr, nullptr);
+        g_list_free(objects);
+        QVERIFY(secret_collection_get_locked(collection));
+        g_object_unref(collection);
+        g_object_unref(service);
+
+        const std::optional<std::string> sealed = platform::protectForUser("token");
+        QVERIFY2(sealed.has_value(), platform::lastDataProtectionError().c_str());
+        QVERIFY(QFile::exists(keyFile()));
+        QCOMPARE(platform::unprotectForUser(*sealed), std::optional<std::string>("token"));
     }
 };
 
