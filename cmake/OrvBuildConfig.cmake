@@ -2,7 +2,7 @@
 # generated source of OrvCore, so that changing one of them rebuilds one file.
 
 set(ORV_BUILD_NUMBER 59 CACHE STRING "Build number of the launcher")
-set(ORV_VERSION_TEXT "0.59" CACHE STRING "Version text of the launcher")
+set(ORV_VERSION_TEXT "${PROJECT_VERSION}" CACHE STRING "Version text of the launcher")
 
 # The local stand-in login service serves over TLS with a certificate the build makes for
 # 127.0.0.1 and localhost; by default the launcher trusts exactly that one in addition to

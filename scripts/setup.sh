@@ -19,10 +19,19 @@ orv_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-orv_build() {
-    local jobs
+# Configures and builds one build folder and stages its runnable folder <folder>/dist:
+# orv_configure_and_build <folder> [cmake options...]. ccache is used when it is installed.
+orv_configure_and_build() {
+    local folder=$1 jobs launcher=()
+    shift
     jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SKIP_DIRS= >/dev/null
-    cmake --build "$ORV_BUILD" -j"$jobs"
-    cmake --install "$ORV_BUILD" --prefix "$ORV_BUILD/dist" >/dev/null
+    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S "$ORV_ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SKIP_DIRS= "${launcher[@]}" "$@" >/dev/null
+    cmake --build "$folder" -j"$jobs"
+    cmake --install "$folder" --prefix "$folder/dist" >/dev/null
+}
+
+# The development build in $ORV_BUILD.
+orv_build() {
+    orv_configure_and_build "$ORV_BUILD" "$@"
 }

@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Installs what the project needs, builds it, stages build/dist and runs every test.
+# Installs what the project needs, builds it, stages build/dist and runs every test; then builds
+# the same tree with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs every
+# test again there. ORV_SKIP_SANITIZERS=1 leaves the second pass out (quicker local runs).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 orv_install_packages
-orv_build
+# Warnings are errors here, as in CI.
+orv_build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir "$ORV_BUILD" --output-on-failure -j"$jobs"
+
+if [ "${ORV_SKIP_SANITIZERS:-0}" != 1 ]; then
+    asan_build="${ORV_ASAN_BUILD:-$ORV_ROOT/build-asan}"
+    orv_configure_and_build "$asan_build" -DORV_ASAN=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    # Qt and the system libraries keep objects until exit on purpose: leaks are not reported.
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --test-dir "$asan_build" --output-on-failure -j"$jobs"
+fi
 
 # Screenshots of the three windows for a person to look at (not a pass/fail check).
 if [ -x "$ORV_ROOT/scripts/screenshots.sh" ]; then

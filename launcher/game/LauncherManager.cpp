@@ -1,5 +1,6 @@
 #include "game/LauncherManager.h"
 
+#include "BuildConfig.h"
 #include "game/WonderLoader.h"
 #include "platform/ExecutableName.h"
 #include "services/ConfigManager.h"
@@ -14,10 +15,6 @@
 #include <QThread>
 #include <QVariantList>
 #include <QVariantMap>
-
-#ifndef ORV_VERSION_TEXT
-#define ORV_VERSION_TEXT "0.59"
-#endif
 
 Q_LOGGING_CATEGORY(lcGame, "orv.game")
 
@@ -89,7 +86,7 @@ bool LauncherManager::gameInstalled() const
 QString LauncherManager::version() const
 {
     const QString customVersion = Settings::instance().customVersion();
-    return customVersion.isEmpty() ? QStringLiteral(ORV_VERSION_TEXT) : customVersion;
+    return customVersion.isEmpty() ? BuildConfig::versionText : customVersion;
 }
 
 void LauncherManager::gemeIsUninstalled()
