@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "services/OrvCore.h"
 #include "services/Settings.h"
 
@@ -24,7 +25,11 @@ private slots:
     {
         Quillon::Settings::instance().setCustomVersion(QString());
         const QString version = OrvCore::getLauncherVersion();
-        QVERIFY2(version == QStringLiteral("linux-0.59") || version == QStringLiteral("win32-0.59"), qPrintable(version));
+        #if defined(_WIN32)
+        QCOMPARE(version, QStringLiteral("win32-") + BuildConfig::versionText);
+#else
+        QCOMPARE(version, QStringLiteral("linux-") + BuildConfig::versionText);
+#endif
         Quillon::Settings::instance().setCustomVersion(QStringLiteral("1.5-fake"));
         QVERIFY(OrvCore::getLauncherVersion().endsWith(QStringLiteral("-1.5-fake")));
         Quillon::Settings::instance().setCustomVersion(QString());
@@ -72,7 +77,7 @@ private slots:
         QCOMPARE(lines.value(0), QByteArray(70, '='));
         QCOMPARE(lines.value(1), QByteArray("      Start log session"));
         QVERIFY(QRegularExpression(QStringLiteral("^      \\d\\d\\.\\d\\d\\.\\d\\d; \\d\\d:\\d\\d:\\d\\d$")).match(QString::fromUtf8(lines.value(2))).hasMatch());
-        QCOMPARE(lines.value(3), QByteArray("      Launcher version: 0.59"));
+        QCOMPARE(lines.value(3), "      Launcher version: " + BuildConfig::versionText.toUtf8());
         QCOMPARE(lines.value(4), QByteArray("      Fake launcher version: 7.7"));
         QCOMPARE(lines.value(5), QByteArray("debug line \"value\""));
         QCOMPARE(lines.size(), 7);

@@ -1,8 +1,11 @@
+#include "BuildConfig.h"
 #include "IsolatedUserEnvironment.h"
 #include "LauncherProcess.h"
 #include "TestPaths.h"
 
 #include <QtTest>
+
+#include <unistd.h>
 
 // Start-up as a player meets it: real launcher processes in their own working folders.
 class StartupTest : public QObject
@@ -20,7 +23,7 @@ private:
     {
         auto first = launcher();
         first->start(arguments);
-        if (!first->waitForOutput(QStringLiteral("Current build: 59")))
+        if (!first->waitForOutput(LauncherProcess::currentBuildLine()))
             qWarning().noquote() << first->output();
         return first;
     }
@@ -49,7 +52,7 @@ private slots:
     void secondInstanceIsRefusedWithoutTouchingItsFlags()
     {
         auto first = startFirstInstance();
-        QVERIFY(first->output().contains(QStringLiteral("Current build: 59")));
+        QVERIFY(first->output().contains(LauncherProcess::currentBuildLine()));
 
         auto second = launcher();
         second->start({QStringLiteral("-log"), QStringLiteral("--updated")});
@@ -70,7 +73,7 @@ private slots:
         QVERIFY(QFile::copy(TestPaths::launcher(), copy));
         auto second = launcher(copy);
         second->start({});
-        QVERIFY2(second->waitForOutput(QStringLiteral("Current build: 59")), qPrintable(second->output()));
+        QVERIFY2(second->waitForOutput(LauncherProcess::currentBuildLine()), qPrintable(second->output()));
         QVERIFY(!second->output().contains(QStringLiteral("Another instance")));
     }
 
@@ -134,9 +137,39 @@ private slots:
         QVERIFY(!text.contains("Loading window failed!"));
         QCOMPARE(text.count("      Start log session\n"), 2);
         QVERIFY(text.startsWith(QByteArray(70, '=') + "\n      Start log session\n"));
-        QCOMPARE(text.count("      Launcher version: 0.59\n"), 2);
+        QCOMPARE(text.count("      Launcher version: " + BuildConfig::versionText.toUtf8() + "\n"), 2);
         QVERIFY(!text.contains("Fake launcher version"));
         QVERIFY(!text.contains("Current build"));
+    }
+
+    void unopenableLogFileIsSkippedSilently_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder of that name") << QStringLiteral("folder");
+        QTest::newRow("a link into a missing folder") << QStringLiteral("dangling link");
+        QTest::newRow("a read-only working folder") << QStringLiteral("read-only");
+    }
+    void unopenableLogFileIsSkippedSilently()
+    {
+        QFETCH(QString, kind);
+        const QString logPath = _work->filePath(QStringLiteral("launcher_log.txt"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(logPath));
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(_work->filePath(QStringLiteral("missing/launcher_log.txt")), logPath));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("permissions do not bind root");
+            QVERIFY(QFile::setPermissions(_work->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        auto instance = startFirstInstance({QStringLiteral("-log"), QStringLiteral("-version"), QStringLiteral("7")});
+        // Start-up goes on to the first window; later debug lines are lost, info lines still show.
+        const bool reachedWindow = instance->waitForOutput(QStringLiteral("Loading window failed!"));
+        instance->kill();
+        QFile::setPermissions(_work->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY2(reachedWindow, qPrintable(instance->output()));
+        QVERIFY(instance->output().contains(LauncherProcess::currentBuildLine()));
+        QVERIFY(!QFileInfo(logPath).isFile());
     }
 
     void customVersionAppearsInTheHeader()
@@ -150,9 +183,21 @@ private slots:
     void flagsAreCaseSensitive()
     {
         auto instance = startFirstInstance({QStringLiteral("-Log"), QStringLiteral("-VERSION"), QStringLiteral("x")});
+        // The launcher must really have run its flag steps for the absence below to mean anything.
+        QVERIFY2(instance->output().contains(LauncherProcess::currentBuildLine()), qPrintable(instance->output()));
         QVERIFY(!instance->output().contains(QStringLiteral("Use custom version")));
         instance->kill();
         QVERIFY(!QFile::exists(_work->filePath(QStringLiteral("launcher_log.txt"))));
+    }
+
+    void logLinesAreTheLaunchersOwnTexts()
+    {
+        auto instance = startFirstInstance();
+        instance->kill();
+        const QString output = instance->output();
+        QVERIFY2(output.contains(QStringLiteral("\nSet application language: ")) || output.startsWith(QStringLiteral("Set application language: ")),
+                 qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("orv.")), qPrintable(output));
     }
 
     void urlSchemeIsRegisteredForThisProgram()

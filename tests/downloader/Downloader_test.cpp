@@ -8,6 +8,7 @@
 #include "orv_downloader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,6 +32,7 @@ private:
     qint64 _downloadTotal = -1;  // total of the last progress report while downloading
     qint64 _lastDone = -1;
     qint64 _lastTotal = -1;
+    QElapsedTimer _sinceDoneChanged;
 
     struct Outcome {
         bool finished = false;
@@ -117,6 +119,8 @@ private slots:
                 [this](qint64 done, qint64 total, qint64) {
                     if (!_phases.isEmpty() && _phases.last() == QStringLiteral("Downloading"))
                         _downloadTotal = total;
+                    if (done != _lastDone)
+                        _sinceDoneChanged.restart();
                     _lastDone = done;
                     _lastTotal = total;
                 });
@@ -342,10 +346,9 @@ private slots:
         start(false);
         QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
         dl_pause();
-        QTest::qWait(1000);  // progress is sampled every 250 ms: let the last sample arrive
-        const qint64 pausedAt = _lastDone;
-        QTest::qWait(1000);
-        QCOMPARE(_lastDone, pausedAt);
+        // Progress is sampled every 250 ms: paused, the figure stands still for four samples and more.
+        _sinceDoneChanged.restart();
+        QTRY_VERIFY_WITH_TIMEOUT(_sinceDoneChanged.elapsed() > 1000, 10000);
         QVERIFY(_lastDone < _lastTotal);
         QVERIFY(_finished->isEmpty());
         dl_resume();

@@ -72,6 +72,8 @@ struct FakeState
     std::string tokenCopy;
     std::string folderCopy;
     bool running = false;
+    bool holdStop = false;
+    std::condition_variable stopReleased;
     dl_finished_callback finished = nullptr;
     dl_error_callback error = nullptr;
     dl_progress_callback progress = nullptr;
@@ -167,8 +169,16 @@ void dl_start_repair(const char *token, const char *folder) { startJob("start_re
 void dl_stop(void)
 {
     record("stop");
-    std::lock_guard<std::mutex> lock(state().mutex);
+    std::unique_lock<std::mutex> lock(state().mutex);
+    state().stopReleased.wait(lock, [] { return !state().holdStop; });
     state().running = false;
+}
+
+void fake_dl_hold_stop(int hold)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().holdStop = hold != 0;
+    state().stopReleased.notify_all();
 }
 
 void fake_dl_reset(void)

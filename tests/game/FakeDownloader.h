@@ -26,6 +26,8 @@ FAKE_DL_API const char *fake_dl_last_token(void);
 FAKE_DL_API const char *fake_dl_last_folder(void);
 // 1 between a start call and the next dl_stop, otherwise 0.
 FAKE_DL_API int fake_dl_job_running(void);
+// While held, dl_stop waits (job still running) until released with fake_dl_hold_stop(0).
+FAKE_DL_API void fake_dl_hold_stop(int hold);
 // Identifies the thread that calls the callbacks (0 before the first report).
 FAKE_DL_API uint64_t fake_dl_callback_thread(void);
 

@@ -2,7 +2,7 @@
 
 #include "game/LauncherManager.h"
 #include "services/Settings.h"
-#include "ui/QmlRegistration.h"
+#include "startup/QmlRegistration.h"
 
 #include <QDir>
 #include <QQmlComponent>

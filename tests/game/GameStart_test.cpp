@@ -54,6 +54,9 @@ void GameStartTest::initTestCase()
     QVERIFY(QDir().mkpath(_gameFolder));
     QVERIFY(QFile::copy(QStringLiteral(ORV_ARGS_RECORDER), _gameFolder + QStringLiteral("/recording_client")));
     Settings::instance().setGamePath(_gameFolder);
+    // The launcher manager logs while it is made (library start-up); made here, its lines never
+    // mix with those a test function looks for, whichever function runs first or alone.
+    LauncherManager::instance();
 }
 
 QStringList GameStartTest::recordedArguments() const

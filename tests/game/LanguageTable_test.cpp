@@ -62,6 +62,9 @@ void LanguageTableTest::initTestCase()
     const QString translations = qEnvironmentVariable("ORV_BINARY_DIR") + QStringLiteral("/translations");
     QVERIFY2(QFileInfo(translations).isDir(), qPrintable(translations));
     QVERIFY(QFile::link(translations, QStringLiteral("translations")));
+    // The launcher manager logs while it is made (library start-up); made here, its lines never
+    // mix with those a test function looks for, whichever function runs first or alone.
+    LauncherManager::instance();
 }
 
 QSettings LanguageTableTest::previousLauncherSettings() const

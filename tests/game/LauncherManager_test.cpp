@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "FakeDownloader.h"
 #include "GameTestLog.h"
 
@@ -314,7 +315,7 @@ void LauncherManagerTest::locateGame()
 void LauncherManagerTest::versionShowsTheCustomVersion()
 {
     LauncherManager &manager = LauncherManager::instance();
-    QCOMPARE(manager.version(), QStringLiteral("0.59"));
+    QCOMPARE(manager.version(), BuildConfig::versionText);
     Settings::instance().setCustomVersion(QStringLiteral("1.2.3-rc"));
     QCOMPARE(manager.version(), QStringLiteral("1.2.3-rc"));
     Settings::instance().setCustomVersion(QString());

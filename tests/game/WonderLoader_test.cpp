@@ -139,10 +139,17 @@ void WonderLoaderTest::finishedAndErrorStopTheJobBeforeTheSignal()
     QSignalSpy finished(&loader, &WonderLoader::finished);
     QSignalSpy error(&loader, &WonderLoader::error);
 
+    // The library's stop is held: a report that overtook it would reach the window while the
+    // job still runs.
+    fake_dl_hold_stop(1);
     if (failing)
         fake_dl_report_error("Keine Verbindung zum Server");
     else
         fake_dl_report_finished();
+    QTest::qWait(300);
+    const int heardWhileStopping = finished.count() + error.count();
+    fake_dl_hold_stop(0);
+    QCOMPARE(heardWhileStopping, 0);
     QVERIFY((failing ? error : finished).wait());
 
     QCOMPARE(witness.jobRunning, QList<bool>({false}));

@@ -62,7 +62,7 @@ void SteamStartupTest::steamStartedOnlyWhenAsked()
     LauncherProcess launcher(TestPaths::launcher(), folder.path(), environment);
     launcher.start(arguments);
     // The Steam step comes before the first window.
-    QVERIFY2(launcher.waitForOutput(QStringLiteral("Current build: 59")), qPrintable(launcher.output()));
+    QVERIFY2(launcher.waitForOutput(LauncherProcess::currentBuildLine()), qPrintable(launcher.output()));
     launcher.kill();
 
     const QString output = launcher.output();
@@ -73,7 +73,7 @@ void SteamStartupTest::steamStartedOnlyWhenAsked()
     if (!expectedLines.isEmpty()) {
         const int flagStep = output.indexOf(QStringLiteral("Init steam sdk..."));
         QVERIFY(flagStep < output.indexOf(QStringLiteral("Init result:")));
-        QVERIFY(output.indexOf(QStringLiteral("Init result:")) < output.indexOf(QStringLiteral("Current build: 59")));
+        QVERIFY(output.indexOf(QStringLiteral("Init result:")) < output.indexOf(LauncherProcess::currentBuildLine()));
     }
 }
 

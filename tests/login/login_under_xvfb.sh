@@ -100,7 +100,22 @@ focus_window() {
     done
     return 1
 }
-sleep 2
+# Waits until the window has been drawn and its picture has settled: two captures in a row alike,
+# with more than one colour in them.
+wait_until_drawn() {
+    local previous="" current
+    for _ in $(seq 100); do
+        current=$(import -window "$1" png:- 2>/dev/null | md5sum)
+        if [[ -n "$current" && "$current" == "$previous" ]] \
+            && [[ "$(import -window "$1" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null)" -gt 1 ]]; then
+            return 0
+        fi
+        previous=$current
+        sleep 0.1
+    done
+    return 1
+}
+wait_until_drawn "$login_window" || fail "the login window was never drawn"
 focus_window "$login_window" || fail "the login window does not take the keyboard"
 
 # A wrong password: the service's own words are shown.
@@ -114,7 +129,7 @@ for _ in $(seq 100); do
 done
 grep -q 'Loading login_url failed: "Invalid login or password."' "$work/launcher-output.txt" \
     || fail "the service did not refuse the wrong password"
-sleep 1 # the message settles and is drawn
+wait_until_drawn "$login_window" || fail "the login window did not settle after the message"
 import -window "$login_window" "$shots/login-failed.png" || fail "could not save the screenshot"
 echo "login_under_xvfb: saved $shots/login-failed.png"
 
@@ -122,7 +137,7 @@ echo "login_under_xvfb: saved $shots/login-failed.png"
 xdotool type --delay 20 "$demo_password"
 xdotool key Return
 main_window=$(wait_for_window "Main") || fail "the main window did not appear after signing in"
-sleep 1
+wait_until_drawn "$main_window" || fail "the main window was never drawn"
 import -window "$main_window" "$shots/login-main-window.png" 2>/dev/null \
     && echo "login_under_xvfb: saved $shots/login-main-window.png"
 

@@ -709,14 +709,19 @@ void StandinTest::stopCutsDelaysShort()
 {
     StandinProcess standin;
     QVERIFY2(standin.start(QJsonObject(), {QStringLiteral("--fault"),
-                                           QStringLiteral(R"({"route":"/projects/","latency_ms":600000})")}),
+                                           QStringLiteral(R"({"route":"/projects/","latency_ms":600000,"count":1})")}),
              qPrintable(standin.errorString()));
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(standin.webPort()));
     QVERIFY(socket.waitForConnected(5000));
     socket.write("GET /projects/7/news HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     QVERIFY(socket.waitForBytesWritten(5000));
-    QTest::qWait(200); // the request now waits out its ten minutes
+    // Once the request has taken the one-use fault, it waits out its ten minutes.
+    const auto faultTaken = [&] {
+        const QJsonValue faults = fetch(standin.webUrl(QStringLiteral("/_control/faults"))).json().value(QStringLiteral("faults"));
+        return faults.isArray() && faults.toArray().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(faultTaken(), 5000);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(standin.stop(), 0);

@@ -1,6 +1,13 @@
 #include "LauncherProcess.h"
 
+#include "BuildConfig.h"
+
 #include <QElapsedTimer>
+
+QString LauncherProcess::currentBuildLine()
+{
+    return QStringLiteral("Current build: %1").arg(BuildConfig::buildNumber);
+}
 
 LauncherProcess::LauncherProcess(const QString &program, const QString &workingFolder, const QProcessEnvironment &environment)
 {

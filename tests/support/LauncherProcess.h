@@ -11,6 +11,8 @@ class LauncherProcess
 {
 public:
     LauncherProcess(const QString &program, const QString &workingFolder, const QProcessEnvironment &environment);
+    // The line start-up writes just before the first window opens, with this build's number.
+    static QString currentBuildLine();
     ~LauncherProcess();
 
     void start(const QStringList &arguments);
