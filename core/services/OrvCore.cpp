@@ -1,7 +1,6 @@
 #include "OrvCore.h"
 
 #include "BuildConfig.h"
-#include "services/QuickMessageBox.h"
 #include "services/Settings.h"
 
 #include "platform/PrivateFolders.h"
@@ -33,6 +32,25 @@ std::mutex &logMutex()
     static std::mutex mutex;
     return mutex;
 }
+
+// Marks the thread that holds the log lock, so that a message raised while writing the log
+// does not come back into the handler.
+class HandlerReentryGuard
+{
+public:
+    HandlerReentryGuard() { inside() = true; }
+    ~HandlerReentryGuard() { inside() = false; }
+    HandlerReentryGuard(const HandlerReentryGuard &) = delete;
+    HandlerReentryGuard &operator=(const HandlerReentryGuard &) = delete;
+    static bool active() { return inside(); }
+
+private:
+    static bool &inside()
+    {
+        thread_local bool flag = false;
+        return flag;
+    }
+};
 }
 
 void OrvCore::enable4kGreatLook()
@@ -50,7 +68,6 @@ bool OrvCore::checkSingleInstance()
     const platform::SingleInstanceResult result = platform::acquireSingleInstance(name.toUtf8().toStdString());
     _singleInstanceMutex = result.handle;
     if (result.alreadyRunning) {
-        QuickMessageBox::install();
         platform::showWarningMessageBox("Error", "Another instance of Orv client already exist!");
         return false;
     }
@@ -67,19 +84,24 @@ void OrvCore::closeSingleInstanceMutex()
 void OrvCore::initFileLogging()
 {
     qInstallMessageHandler(MessageHandler);
-    std::lock_guard<std::mutex> lock(logMutex());
-    _logFile.setFileName(QStringLiteral("launcher_log.txt"));
-    _logFile.open(QIODevice::WriteOnly | QIODevice::Append);
-
+    // Everything that may itself log (the settings store, a failed open) happens outside the
+    // log lock: the handler takes that lock for every message.
+    const QString customVersion = Quillon::Settings::instance().customVersion();
     const QDateTime now = QDateTime::currentDateTime();
     QByteArray header;
     header += QStringLiteral("======================================================================\n").toUtf8();
     header += QStringLiteral("      Start log session\n").toUtf8();
     header += QStringLiteral("      %1; %2\n").arg(now.toString(QStringLiteral("dd.MM.yy")), now.toString(QStringLiteral("HH:mm:ss"))).toUtf8();
     header += QStringLiteral("      Launcher version: %1\n").arg(BuildConfig::versionText).toUtf8();
-    const QString customVersion = Quillon::Settings::instance().customVersion();
     if (!customVersion.isEmpty())
         header += QStringLiteral("      Fake launcher version: %1\n").arg(customVersion).toUtf8();
+
+    std::lock_guard<std::mutex> lock(logMutex());
+    const HandlerReentryGuard guard;
+    _logFile.setFileName(QStringLiteral("launcher_log.txt"));
+    // A log file that cannot be opened loses the debug lines silently; the launcher goes on.
+    if (!_logFile.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
     _logFile.write(header);
     _logFile.flush();
 }
@@ -87,12 +109,19 @@ void OrvCore::initFileLogging()
 void OrvCore::MessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
 {
     Q_UNUSED(context)
+    // Qt may warn from inside the handler (a failed file write); such a message is dropped
+    // rather than taking the log lock a second time on this thread.
+    if (HandlerReentryGuard::active())
+        return;
     const QByteArray bytes = msg.toLocal8Bit();
     std::lock_guard<std::mutex> lock(logMutex());
+    const HandlerReentryGuard guard;
     if (type == QtDebugMsg) {
-        _logFile.write(bytes);
-        _logFile.write("\n", 1);
-        _logFile.flush();
+        if (_logFile.isOpen()) {
+            _logFile.write(bytes);
+            _logFile.write("\n", 1);
+            _logFile.flush();
+        }
         return;
     }
     std::printf("%s\n", bytes.constData());

@@ -11,7 +11,8 @@
 #include "game/PostUpdateSteps.h"
 
 #include "ui/FontLoader.h"
-#include "ui/QmlRegistration.h"
+#include "ui/QuickMessageBox.h"
+#include "startup/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 
@@ -34,6 +35,9 @@ using Quillon::UrlsManager;
 
 int Startup::run(int argc, char *argv[])
 {
+    // Log lines are the launcher's own fixed texts; categories only serve filtering
+    // (QT_LOGGING_RULES) and never prefix a line. QT_MESSAGE_PATTERN still wins when set.
+    qSetMessagePattern(QStringLiteral("%{message}"));
     platform::setConsoleCodePage(1251);
     if (platform::prepareGraphicsBackend())
         QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
@@ -55,6 +59,8 @@ int Startup::run(int argc, char *argv[])
         return 0;
     }
 
+    // The core library shows no windows: its message box is presented by the program.
+    QuickMessageBox::install();
     if (!OrvCore::checkSingleInstance()) {
         qDebug() << "Another instance is launched. Abort!";
         return 0;

@@ -9,7 +9,7 @@
 #include "services/OrvCore.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
-#include "ui/QmlRegistration.h"
+#include "startup/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 

@@ -1,5 +1,5 @@
 #include "game/LauncherManager.h"
-#include "ui/QmlRegistration.h"
+#include "startup/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 

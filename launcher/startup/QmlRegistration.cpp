@@ -1,4 +1,4 @@
-#include "ui/QmlRegistration.h"
+#include "startup/QmlRegistration.h"
 
 #include "game/LauncherManager.h"
 #include "login/LoginHelper.h"
@@ -32,7 +32,8 @@ void registerContextProperties(QQmlContext *context)
 
 void registerQmlTypes()
 {
-    // In this order: LauncherUpdater, LoginHelper, NewsReceiver, BannersModel, SteamWorker.
+    // The module's types in their fixed order: LauncherUpdater, LoginHelper, NewsReceiver,
+    // BannersModel, SteamWorker; those not built yet are left out of it.
     qmlRegisterType<Quillon::LoginHelper>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LoginHelper");
 
     qmlRegisterType<Quillon::SteamWorker>(moduleUri, moduleMajorVersion, moduleMinorVersion, "SteamWorker");

@@ -1,4 +1,4 @@
-#include "QuickMessageBox.h"
+#include "ui/QuickMessageBox.h"
 
 #include "platform/MessageBox.h"
 
