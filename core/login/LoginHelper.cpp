@@ -282,7 +282,7 @@ void LoginHelper::onTokenFileChanged(const QString &path)
     if (content->empty() || *content == placeholderContent.toStdString())
         return;
 
-    const HandoffAddress address = HandoffAddress::parse(QString::fromStdString(*content));
+    const HandoffAddress address = HandoffAddress::fromUtf8(QByteArray::fromStdString(*content));
     _token = address.token;
     _login = address.email;
     stopFileWatcher();

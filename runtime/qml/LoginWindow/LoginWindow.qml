@@ -141,7 +141,8 @@ AppWindow {
                     height: form.implicitHeight
                     x: (formScroller.width - width) / 2
                     y: Math.max(Theme.spacing.xxl, (formScroller.contentHeight - height) / 2)
-                    Keys.onEscapePressed: window.errorText = ""
+                    // Escape leaves a wait for the browser, or else clears the message.
+                    Keys.onEscapePressed: window.statusCancellable ? window.statusCancelRequested() : window.errorText = ""
 
                     Column {
                         id: form
