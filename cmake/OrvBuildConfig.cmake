@@ -6,19 +6,7 @@ set(ORV_VERSION_TEXT "0.59" CACHE STRING "Version text of the launcher")
 
 find_program(OPENSSL_PROGRAM openssl REQUIRED)
 
-# The built-in certificate is trusted for itself alone, so it must be a server's own (leaf)
-# certificate: one that says CA:FALSE. A certificate authority's would let whoever holds its
-# key vouch for any host.
-function(orv_certificate_is_leaf pem_file result_var)
-    execute_process(
-        COMMAND "${OPENSSL_PROGRAM}" x509 -in "${pem_file}" -noout -ext basicConstraints
-        RESULT_VARIABLE check_result OUTPUT_VARIABLE constraints ERROR_QUIET)
-    if(check_result EQUAL 0 AND constraints MATCHES "CA:FALSE" AND NOT constraints MATCHES "CA:TRUE")
-        set(${result_var} TRUE PARENT_SCOPE)
-    else()
-        set(${result_var} FALSE PARENT_SCOPE)
-    endif()
-endfunction()
+include(OrvLeafCertificate)
 
 # The local stand-in login service serves over TLS with a certificate the build makes for
 # 127.0.0.1 and localhost; by default the launcher trusts exactly that one in addition to
