@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>Přihlašovací služba není dostupná. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>Přihlášení přes sociální síť teď na tomto počítači není k dispozici. Přihlas se svým loginem a heslem.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>Přihlášení přes Steam bylo zastaveno: přihlašovací službu Steamu na tomto počítači spouští jiný uživatel. Přihlas se svým loginem a heslem.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Vytvořit účet</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušit</translation>
         </message>
     </context>
     <context>

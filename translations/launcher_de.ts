@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>Der Anmeldedienst ist nicht erreichbar. Prüfe deine Internetverbindung und versuche es erneut.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>Die Anmeldung über ein soziales Netzwerk ist auf diesem Computer gerade nicht möglich. Bitte melde dich mit deinem Login und Passwort an.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>Die Anmeldung mit Steam wurde abgebrochen: Der Steam-Anmeldedienst auf diesem Computer wird von einem anderen Benutzer ausgeführt. Bitte melde dich mit deinem Login und Passwort an.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Konto erstellen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

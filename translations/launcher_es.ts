@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>No se puede acceder al servicio de inicio de sesión. Comprueba tu conexión a Internet e inténtalo de nuevo.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>El inicio de sesión con una red social no está disponible en este ordenador en este momento. Inicia sesión con tu usuario y contraseña.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>Se detuvo el inicio de sesión con Steam: el servicio de inicio de sesión de Steam de este ordenador lo ejecuta otro usuario. Inicia sesión con tu usuario y contraseña.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Crear una cuenta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
         </message>
     </context>
     <context>

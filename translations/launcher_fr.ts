@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>Le service de connexion est injoignable. Vérifiez votre connexion Internet et réessayez.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>La connexion via un réseau social n'est pas disponible sur cet ordinateur pour le moment. Connecte-toi avec ton identifiant et ton mot de passe.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>La connexion avec Steam a été arrêtée : le service de connexion Steam de cet ordinateur est exécuté par un autre utilisateur. Connecte-toi avec ton identifiant et ton mot de passe.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Créer un compte</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>A bejelentkezési szolgáltatás nem érhető el. Ellenőrizd az internetkapcsolatot, és próbáld újra.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>A közösségi hálózaton keresztüli bejelentkezés most nem érhető el ezen a számítógépen. Jelentkezz be a felhasználóneveddel és a jelszavaddal.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>A Steames bejelentkezés leállt: a számítógép Steam-bejelentkezési szolgáltatását egy másik felhasználó futtatja. Jelentkezz be a felhasználóneveddel és a jelszavaddal.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Fiók létrehozása</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
         </message>
     </context>
     <context>

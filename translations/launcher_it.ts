@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>Il servizio di accesso non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>L'accesso tramite un social network non è disponibile su questo computer in questo momento. Accedi con il tuo login e la tua password.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>L'accesso con Steam è stato interrotto: il servizio di accesso di Steam su questo computer è eseguito da un altro utente. Accedi con il tuo login e la tua password.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Crea un account</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
         </message>
     </context>
     <context>

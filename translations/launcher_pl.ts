@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>Usługa logowania jest nieosiągalna. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>Logowanie przez serwis społecznościowy jest teraz niedostępne na tym komputerze. Zaloguj się za pomocą loginu i hasła.</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>Logowanie przez Steam zostało przerwane: usługa logowania Steam na tym komputerze jest uruchomiona przez innego użytkownika. Zaloguj się za pomocą loginu i hasła.</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>Utwórz konto</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
         </message>
     </context>
     <context>

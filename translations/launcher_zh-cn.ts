@@ -312,6 +312,14 @@
             <source>The login service cannot be reached. Check your internet connection and try again.</source>
             <translation>无法连接登录服务。请检查网络连接后重试。</translation>
         </message>
+        <message>
+            <source>Signing in through a social network is not available on this computer right now. Please sign in with your login and password.</source>
+            <translation>此电脑目前无法通过社交网络登录。请使用账号和密码登录。</translation>
+        </message>
+        <message>
+            <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
+            <translation>Steam 登录已停止：此电脑上的 Steam 登录服务由其他用户运行。请使用账号和密码登录。</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -378,6 +386,10 @@
         <message>
             <source>Create an account</source>
             <translation>创建账号</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,11 @@
 
 namespace Quillon {
 
+HandoffAddress HandoffAddress::fromUtf8(const QByteArray &bytes)
+{
+    return parse(QString::fromUtf8(bytes));
+}
+
 HandoffAddress HandoffAddress::parse(const QString &text)
 {
     const QString separator = QStringLiteral("://");

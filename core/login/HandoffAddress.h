@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Quillon {
@@ -14,6 +15,8 @@ struct HandoffAddress {
     QString email;
 
     static HandoffAddress parse(const QString &text);
+    // The same from the bytes as received (UTF-8), as the hand-off file and the exchange give them.
+    static HandoffAddress fromUtf8(const QByteArray &bytes);
 };
 
 }

@@ -1,12 +1,16 @@
 #include "login/LoginHelper.h"
 
 #include "login/HandoffAddress.h"
+#include "login/LoginAnswer.h"
 #include "login/LoginLogging.h"
+#include "login/ReplyLimits.h"
 #include "platform/SecureFile.h"
+#include "services/BuiltinCertificate.h"
 #include "services/OrvCore.h"
 #include "services/UrlsManager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaType>
@@ -20,6 +24,11 @@ namespace Quillon {
 namespace {
 
 const QByteArray placeholderContent = QByteArrayLiteral("dummy");
+const QString unreadableAnswer = QStringLiteral("Server error.");
+// The login service answers with a few hundred bytes; the providers list is a short one.
+constexpr qint64 maxLoginAnswerBytes = 64 * 1024;
+constexpr qint64 maxProvidersAnswerBytes = 256 * 1024;
+constexpr int defaultTimeLimitMs = 20000;
 
 void registerPairsListType()
 {
@@ -35,8 +44,10 @@ void registerPairsListType()
 
 LoginHelper::LoginHelper(QObject *parent)
     : QObject(parent)
+    , _timeLimitMs(defaultTimeLimitMs)
 {
     registerPairsListType();
+    BuiltinCertificate::trustOn(_networkManager);
 }
 
 LoginHelper::~LoginHelper() = default;
@@ -54,6 +65,7 @@ bool LoginHelper::loadSocialProviders(bool forceLoad)
 
     QNetworkRequest request(QUrl(UrlsManager::instance().socialNetworksListUrl(), QUrl::TolerantMode));
     QNetworkReply *reply = _networkManager.get(request);
+    ReplyLimits::apply(reply, _timeLimitMs, maxProvidersAnswerBytes);
     // Every error handler leaves the reply to its finished handler, which always follows and
     // releases it: released here, the reply could be gone before finished is delivered.
     connect(reply, &QNetworkReply::errorOccurred, this, [this](QNetworkReply::NetworkError) {
@@ -86,6 +98,7 @@ void LoginHelper::startLoginWithLoginPass(const QString &login, const QString &p
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     qCInfo(lcLogin) << "Start loading login_url";
     QNetworkReply *reply = _networkManager.post(request, QJsonDocument(credentials).toJson());
+    ReplyLimits::apply(reply, _timeLimitMs, maxLoginAnswerBytes);
 
     connect(reply, &QNetworkReply::errorOccurred, this, [this, reply](QNetworkReply::NetworkError) {
         if (reply->error() == QNetworkReply::NoError)
@@ -94,12 +107,22 @@ void LoginHelper::startLoginWithLoginPass(const QString &login, const QString &p
         emit loginWithLoginPassFinished(false, reply->errorString());
     });
     // Also runs after an error: a refused login still carries the service's description.
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
+        reply->deleteLater();
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        const bool understood = answer.contains(QStringLiteral("login_url")) || answer.contains(QStringLiteral("error"));
         if (answer.contains(QStringLiteral("login_url"))) {
             const QString loginUrl = answer.value(QStringLiteral("login_url")).toString();
-            qCInfo(lcLogin) << "Loading login_url finished:" << loggableOrigin(QUrl(loginUrl, QUrl::TolerantMode));
-            onGetLoginUrlLoaded(loginUrl);
+            const QUrl loginAddress(loginUrl, QUrl::TolerantMode);
+            qCInfo(lcLogin) << "Loading login_url finished:" << loggableOrigin(loginAddress);
+            // The one-time address receives nothing secret, but its answer is believed: it
+            // must come from the login service itself, over a checked connection.
+            if (LoginAnswer::isTrustedLoginAddress(loginAddress, address, UrlsManager::instance().loginAddressHosts())) {
+                onGetLoginUrlLoaded(loginUrl);
+            } else {
+                qCWarning(lcLogin) << "The login address is not an https address of the login service; it is not used.";
+                emit loginWithLoginPassFinished(false, unreadableAnswer);
+            }
         }
         if (answer.contains(QStringLiteral("error"))) {
             const QString description =
@@ -107,7 +130,12 @@ void LoginHelper::startLoginWithLoginPass(const QString &login, const QString &p
             qCInfo(lcLogin) << "Loading login_url failed:" << description;
             emit loginWithLoginPassFinished(false, description);
         }
-        reply->deleteLater();
+        // An answer that says nothing the launcher understands still ends the attempt; after a
+        // network error the failure has already been reported.
+        if (!understood && reply->error() == QNetworkReply::NoError) {
+            qCInfo(lcLogin) << "Loading login_url failed: the answer holds neither login_url nor error.";
+            emit loginWithLoginPassFinished(false, unreadableAnswer);
+        }
     });
 }
 
@@ -118,24 +146,33 @@ void LoginHelper::onGetLoginUrlLoaded(const QString &url)
     QNetworkRequest request{QUrl(url, QUrl::TolerantMode)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = _networkManager.get(request);
+    ReplyLimits::apply(reply, _timeLimitMs, maxLoginAnswerBytes);
 
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        const QString location = QString::fromUtf8(reply->rawHeader(QByteArrayLiteral("Location")));
-        const QStringList parts = location.split(QStringLiteral("token="), Qt::KeepEmptyParts, Qt::CaseSensitive);
-        if (parts.size() < 2) {
-            qCInfo(lcLogin) << "Loading token failed.";
-            emit loginWithLoginPassFinished(false, QStringLiteral("Server error."));
-        } else {
-            _token = parts.at(1);
-            qCDebug(lcLogin) << "Login with login-pass success:";
-            emit loginWithLoginPassFinished(true, QString());
-        }
         reply->deleteLater();
+        // A network error has been reported already; nothing is taken from its answer.
+        if (reply->error() != QNetworkReply::NoError)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString token = LoginAnswer::tokenFromRedirect(status, reply->rawHeader(QByteArrayLiteral("Location")));
+        if (token.isEmpty()) {
+            qCInfo(lcLogin) << "Loading token failed.";
+            emit loginWithLoginPassFinished(false, unreadableAnswer);
+            return;
+        }
+        _token = token;
+        qCDebug(lcLogin) << "Login with login-pass success:";
+        emit loginWithLoginPassFinished(true, QString());
     });
     connect(reply, &QNetworkReply::errorOccurred, this, [this, reply](QNetworkReply::NetworkError) {
         qCInfo(lcLogin) << "Loading token failed:" << loggableError(reply->errorString(), reply->url());
         emit loginWithLoginPassFinished(false, reply->errorString());
     });
+}
+
+void LoginHelper::setTimeLimit(int milliseconds)
+{
+    _timeLimitMs = milliseconds;
 }
 
 QString LoginHelper::token() const
@@ -189,38 +226,66 @@ PairsList LoginHelper::processSocialProviders(const QByteArray &data) const
     return pairs;
 }
 
-void LoginHelper::startFileWatcher()
+bool LoginHelper::startFileWatcher()
 {
     const QString path = OrvCore::tokenFilePath();
-    // The placeholder also clears whatever an earlier run left in the file. A symbolic link
-    // planted at the path is refused rather than followed.
-    if (!platform::writePrivateFileNoFollow(QFile::encodeName(path).toStdString(), placeholderContent.toStdString()))
-        return;
-    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return;
+    if (path.isEmpty()) {
+        qCWarning(lcLogin) << "No private folder for the token hand-off file; social sign-in is unavailable.";
+        return false;
+    }
+    // The placeholder also clears whatever an earlier run left in the file. The file is
+    // replaced whole, never written through a symbolic link or into a file of another user.
+    if (!platform::writePrivateFileNoFollow(QFile::encodeName(path).toStdString(), placeholderContent.toStdString())) {
+        qCWarning(lcLogin) << "The token hand-off file" << path
+                           << "cannot be written (a link or a file of another user is in its place);"
+                           << "social sign-in is unavailable.";
+        return false;
+    }
 
-    // Armed only after the rewrite, so the placeholder itself does not count as a change.
+    // Armed only after the rewrite, so the placeholder itself does not count as a change. The
+    // writer replaces the file by renaming a new one over it, which only the folder sees.
+    _watchedPath = path;
     _fileWatcher.addPath(path);
+    _fileWatcher.addPath(QFileInfo(path).absolutePath());
     connect(&_fileWatcher, &QFileSystemWatcher::fileChanged, this, &LoginHelper::onTokenFileChanged,
             Qt::UniqueConnection);
+    connect(&_fileWatcher, &QFileSystemWatcher::directoryChanged, this, &LoginHelper::onTokenFolderChanged,
+            Qt::UniqueConnection);
+    return true;
+}
+
+void LoginHelper::stopFileWatcher()
+{
+    disconnect(&_fileWatcher, nullptr, this, nullptr);
+    const QStringList watched = _fileWatcher.files() + _fileWatcher.directories();
+    if (!watched.isEmpty())
+        _fileWatcher.removePaths(watched);
+    _watchedPath.clear();
+}
+
+void LoginHelper::onTokenFolderChanged(const QString &)
+{
+    if (!_watchedPath.isEmpty())
+        onTokenFileChanged(_watchedPath);
 }
 
 void LoginHelper::onTokenFileChanged(const QString &path)
 {
+    if (path != _watchedPath)
+        return;
     const std::string encodedPath = QFile::encodeName(path).toStdString();
     const auto content = platform::readFileNoFollow(encodedPath);
     if (!content)
         return;
-    // The writer truncates before it writes, so an empty file is a hand-off still on its way;
-    // the placeholder is our own write, noticed late. The next change brings the address.
+    // An empty file or the placeholder (our own write, noticed late) is no answer yet; the
+    // next change brings the address.
     if (content->empty() || *content == placeholderContent.toStdString())
         return;
 
-    const HandoffAddress address = HandoffAddress::parse(QString::fromStdString(*content));
+    const HandoffAddress address = HandoffAddress::fromUtf8(QByteArray::fromStdString(*content));
     _token = address.token;
     _login = address.email;
-    disconnect(&_fileWatcher, nullptr, this, nullptr);
-    _fileWatcher.removePath(path);
+    stopFileWatcher();
     // The address carries a session token: it does not stay on disk once read.
     platform::writePrivateFileNoFollow(encodedPath, placeholderContent.toStdString());
 

@@ -37,9 +37,15 @@ public:
     // The providers for QML: one map per provider with "title" and "link".
     Q_INVOKABLE QVariantList getVariantSocProviders() const;
     // Arms the watcher on the token hand-off file; its next change completes a social login.
-    Q_INVOKABLE void startFileWatcher();
+    // False (and logged) when the file cannot be had safely: social sign-in is then unavailable.
+    Q_INVOKABLE bool startFileWatcher();
+    // Disarms the watcher: the player gave up waiting for the browser.
+    Q_INVOKABLE void stopFileWatcher();
 
     PairsList socProviders() const;
+
+    // How long one request may take in all before it is given up (20 s unless changed).
+    void setTimeLimit(int milliseconds);
 
 signals:
     void socialProvidersLoaded(bool success, Quillon::PairsList list);
@@ -51,12 +57,15 @@ private:
     void onGetLoginUrlLoaded(const QString &url);
     PairsList processSocialProviders(const QByteArray &data) const;
     void onTokenFileChanged(const QString &path);
+    void onTokenFolderChanged(const QString &folder);
 
     PairsList _socProviders;
     QNetworkAccessManager _networkManager;
     QString _token;
     QString _login;
     QFileSystemWatcher _fileWatcher;
+    QString _watchedPath;
+    int _timeLimitMs;
 };
 
 }

@@ -2,6 +2,8 @@
 
 #include "login/HandoffAddress.h"
 #include "login/LoginLogging.h"
+#include "login/ReplyLimits.h"
+#include "platform/LocalPortOwner.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,12 +14,20 @@ namespace {
 
 constexpr int callbackPumpIntervalMs = 100;
 constexpr int ticketBufferSize = 1024;
+constexpr int defaultTimeLimitMs = 15000;
+// The answer is one short address; anything longer is not an answer of the exchange service.
+constexpr qint64 maxAnswerBytes = 16 * 1024;
+constexpr unsigned short defaultExchangePort = 3000;
 
 }
+
+const QString SteamWorker::foreignServiceError =
+    QStringLiteral("The Steam exchange service on this computer belongs to another user.");
 
 SteamWorker::SteamWorker(QObject *parent)
     : QObject(parent)
     , _exchangeServiceUrl(QStringLiteral("http://127.0.0.1:3000/"))
+    , _timeLimitMs(defaultTimeLimitMs)
 {
     _callbackTimer.setInterval(callbackPumpIntervalMs);
     _callbackTimer.setSingleShot(false);
@@ -29,6 +39,11 @@ SteamWorker::~SteamWorker() = default;
 void SteamWorker::setExchangeServiceUrl(const QUrl &url)
 {
     _exchangeServiceUrl = url;
+}
+
+void SteamWorker::setTimeLimit(int milliseconds)
+{
+    _timeLimitMs = milliseconds;
 }
 
 void SteamWorker::auth()
@@ -82,7 +97,21 @@ void SteamWorker::getDataFromServer(unsigned int ticket)
     query.addQueryItem(QStringLiteral("ticket"), QString::number(ticket));
     address.setQuery(query);
 
+    // Whoever listens on the port receives the ticket and answers with an account: a program
+    // of another local user that took the port first would sign the player in as anyone.
+    // Once our service holds the port, no other user can bind it beside it.
+    const platform::LocalListenerOwner owner =
+        platform::loopbackListenerOwner(static_cast<unsigned short>(address.port(defaultExchangePort)));
+    if (owner == platform::LocalListenerOwner::OtherUser || owner == platform::LocalListenerOwner::Unknown) {
+        qCWarning(lcLogin) << "The Steam exchange port is held by a program of another user"
+                           << "(or its owner cannot be told); the ticket is not sent.";
+        // Reported from the event loop, as a network answer would be.
+        QMetaObject::invokeMethod(this, [this] { emit authFinished(false, foreignServiceError); }, Qt::QueuedConnection);
+        return;
+    }
+
     QNetworkReply *reply = _networkManager.get(QNetworkRequest(address));
+    ReplyLimits::apply(reply, _timeLimitMs, maxAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         if (reply->error() == QNetworkReply::NoError) {
             const QString data = QString::fromUtf8(reply->readAll());

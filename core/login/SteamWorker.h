@@ -29,6 +29,11 @@ public:
 
     // The exchange service; http://127.0.0.1:3000/ unless changed (tests use a free port).
     void setExchangeServiceUrl(const QUrl &url);
+    // How long the exchange may take in all before it is given up (15 s unless changed).
+    void setTimeLimit(int milliseconds);
+
+    // authFinished's error when the exchange port belongs to a program of another user.
+    static const QString foreignServiceError;
 
 signals:
     // On success errorMsg is empty; on failure it is the network error text.
@@ -45,6 +50,7 @@ private:
     QString _token;
     QString _login;
     QUrl _exchangeServiceUrl;
+    int _timeLimitMs;
 };
 
 }

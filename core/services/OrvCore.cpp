@@ -1,6 +1,7 @@
 #include "OrvCore.h"
 
 #include "BuildConfig.h"
+#include "services/BuiltinCertificate.h"
 #include "services/Settings.h"
 
 #include "platform/PrivateFolders.h"
@@ -10,9 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -132,16 +132,16 @@ void OrvCore::MessageHandler(QtMsgType type, const QMessageLogContext &context, 
 
 void OrvCore::setCaCertificates()
 {
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    QList<QSslCertificate> certificates = configuration.caCertificates();
-    certificates.append(QSslCertificate::fromData(BuildConfig::builtinCertificatePem, QSsl::Pem));
-    configuration.setCaCertificates(certificates);
-    QSslConfiguration::setDefaultConfiguration(configuration);
+    // The login service's certificate is trusted for itself alone, by the login requests;
+    // the process-wide list of authorities stays the system's.
+    BuiltinCertificate::enable();
 }
 
 void OrvCore::registerURLProto()
 {
-    registerWinURLProto(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"));
+    if (!registerWinURLProto(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes")))
+        qWarning() << "The orv: address handler could not be registered:"
+                   << QString::fromStdString(platform::lastUrlSchemeError());
 }
 
 bool OrvCore::registerWinURLProto(const QString &rootKey)
@@ -164,9 +164,11 @@ QString OrvCore::getLauncherVersion()
 
 QString OrvCore::tokenFilePath()
 {
-    // The hand-off file carries a session token, so it lives in a folder only this user
-    // can enter; the shared temporary folder is the last resort.
+    // The hand-off file carries a session token, so it lives in a folder only this user can
+    // enter. Without one there is no path at all: a shared folder would let another local
+    // user read or plant the address.
     const QString privateFolder = QString::fromStdString(platform::privateRuntimeFolder());
-    const QDir folder(privateFolder.isEmpty() ? QDir::tempPath() : privateFolder);
-    return folder.absoluteFilePath(QString::fromLatin1(tokenFileName));
+    if (privateFolder.isEmpty())
+        return QString();
+    return QDir(privateFolder).absoluteFilePath(QString::fromLatin1(tokenFileName));
 }

@@ -21,6 +21,7 @@ public:
     static void setCaCertificates();
     static void registerURLProto();
     static QString getLauncherVersion();
+    // Empty when no folder private to this user can be had.
     static QString tokenFilePath();
 
 private:

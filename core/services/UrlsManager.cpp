@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -90,5 +91,15 @@ QString UrlsManager::linkRestorePass() const { return link("link_restore_pass");
 QString UrlsManager::linkCreateAccount() const { return link("link_create_acc"); }
 QString UrlsManager::linkSupport() const { return link("link_support"); }
 QString UrlsManager::linkCommunity() const { return link("link_community"); }
+
+QStringList UrlsManager::loginAddressHosts() const
+{
+    QStringList hosts;
+    for (const QJsonValue &host : _json.value(QLatin1String("login_address_hosts")).toArray()) {
+        if (host.isString() && !host.toString().isEmpty())
+            hosts.append(host.toString());
+    }
+    return hosts;
+}
 
 }

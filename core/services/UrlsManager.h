@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace Quillon {
 
@@ -31,6 +32,10 @@ public:
     Q_INVOKABLE QString linkCreateAccount() const;
     Q_INVOKABLE QString linkSupport() const;
     Q_INVOKABLE QString linkCommunity() const;
+
+    // Hosts besides the login service's own that may serve its one-time login addresses
+    // ("login_address_hosts", a list; empty when the file names none).
+    QStringList loginAddressHosts() const;
 
 private:
     UrlsManager() = default;

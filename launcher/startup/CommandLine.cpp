@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <cstring>
+
 CommandLine::CommandLine(QStringList arguments)
     : _arguments(std::move(arguments))
 {
@@ -26,4 +28,21 @@ bool CommandLine::isUrlHandOff() const
 QString CommandLine::handOffUrl() const
 {
     return isUrlHandOff() ? _arguments.at(2) : QString();
+}
+
+int CommandLine::qtArgumentCount(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return i;
+    }
+    return argc;
+}
+
+QStringList CommandLine::decodedArguments(int first, int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = first; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }

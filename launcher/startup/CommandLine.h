@@ -19,6 +19,13 @@ public:
     bool isUrlHandOff() const;
     QString handOffUrl() const;
 
+    // How many leading entries of the process's arguments Qt may read as its own options:
+    // everything before a "--". What follows it is ours alone, so an address handed over
+    // by the system can never act as a Qt option (a plugin folder, a platform).
+    static int qtArgumentCount(int argc, char *argv[]);
+    // The entries from index first on, decoded as Qt decodes the command line.
+    static QStringList decodedArguments(int first, int argc, char *argv[]);
+
 private:
     QStringList _arguments;
 };

@@ -20,6 +20,7 @@
 #include "platform/SecureFile.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -47,15 +48,22 @@ int Startup::run(int argc, char *argv[])
     UIStyleManager::instance().init(QStringLiteral("UIStyle.json"));
     ConfigManager::instance().init(QStringLiteral("config.json"));
 
-    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // Qt reads its own options (plugin folders, platform) from the arguments it is given;
+    // whatever follows "--" never reaches it. qtArgc outlives the application, which keeps it.
+    const int ownArgumentsFrom = CommandLine::qtArgumentCount(argc, argv);
+    int qtArgc = ownArgumentsFrom;
+    auto application = std::make_unique<QGuiApplication>(qtArgc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
-    const CommandLine commandLine(QCoreApplication::arguments());
+    const CommandLine commandLine(QCoreApplication::arguments()
+                                  + CommandLine::decodedArguments(ownArgumentsFrom, argc, argv));
 
     // A second process started for an orv: address hands it to the running launcher and ends.
-    // The file lives in a private folder and is never written through a symbolic link.
+    // The file lives in a private folder and is replaced whole, never through a symbolic link.
     if (commandLine.isUrlHandOff()) {
-        platform::writePrivateFileNoFollow(OrvCore::tokenFilePath().toStdString(),
-                                           commandLine.handOffUrl().toUtf8().toStdString());
+        const QString tokenFile = OrvCore::tokenFilePath();
+        if (tokenFile.isEmpty() || !platform::writePrivateFileNoFollow(QFile::encodeName(tokenFile).toStdString(),
+                                                                       commandLine.handOffUrl().toUtf8().toStdString()))
+            qWarning() << "The orv: address could not be handed to the running launcher.";
         return 0;
     }
 

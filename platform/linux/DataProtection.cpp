@@ -271,6 +271,27 @@ bool userKey(Key &key, bool create)
     return false;
 }
 
+// Every key of the user's, for opening: a token sealed while the key file was in use must
+// still open once a keyring answers, and the other way round.
+std::vector<Key> openingKeys()
+{
+    const StoreChoice choice = storeChoice();
+    std::vector<Key> keys;
+    Key key;
+    if (choice != StoreChoice::FileOnly) {
+        bool found = false;
+        if (lookupSecretServiceKey(key, found) && found)
+            keys.push_back(key);
+    }
+    const FileKey fileKey = choice != StoreChoice::SecretServiceOnly ? readKeyFile(key) : FileKey::Missing;
+    if (fileKey == FileKey::Found)
+        keys.push_back(key);
+    // An unsafe key file has said why already.
+    if (keys.empty() && fileKey != FileKey::Unsafe)
+        setError("no key to open the stored token was found");
+    return keys;
+}
+
 }
 
 const std::string &protectedPrefix()
@@ -322,25 +343,26 @@ std::optional<std::string> unprotectForUser(const std::string &protectedText)
         setError("the stored token is damaged");
         return std::nullopt;
     }
-    Key key;
-    if (!userKey(key, false))
+    const std::vector<Key> keys = openingKeys();
+    if (keys.empty())
         return std::nullopt;
     const size_t cipherSize = sealed.size() - nonceSize - tagSize;
-    std::string plain(cipherSize, '\0');
-    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
-    int length = 0;
-    bool ok = context
-        && EVP_DecryptInit_ex(context, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1
-        && EVP_DecryptUpdate(context, reinterpret_cast<unsigned char *>(&plain[0]), &length,
-                             sealed.data() + nonceSize, static_cast<int>(cipherSize)) == 1
-        && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, tagSize, sealed.data() + nonceSize + cipherSize) == 1
-        && EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char *>(&plain[0]) + length, &length) == 1;
-    EVP_CIPHER_CTX_free(context);
-    if (!ok) {
-        setError("the stored token was changed or was sealed with another key");
-        return std::nullopt;
+    for (const Key &key : keys) {
+        std::string plain(cipherSize, '\0');
+        EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
+        int length = 0;
+        const bool ok = context
+            && EVP_DecryptInit_ex(context, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1
+            && EVP_DecryptUpdate(context, reinterpret_cast<unsigned char *>(&plain[0]), &length,
+                                 sealed.data() + nonceSize, static_cast<int>(cipherSize)) == 1
+            && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, tagSize, sealed.data() + nonceSize + cipherSize) == 1
+            && EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char *>(&plain[0]) + length, &length) == 1;
+        EVP_CIPHER_CTX_free(context);
+        if (ok)
+            return plain;
     }
-    return plain;
+    setError("the stored token was changed or was sealed with another key");
+    return std::nullopt;
 }
 
 }

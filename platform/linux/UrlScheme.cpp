@@ -1,14 +1,49 @@
 #include "platform/UrlScheme.h"
 #include "platform/PrivateFolders.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
 namespace {
+
+std::mutex errorMutex;
+std::string lastError;
+
+bool fail(const std::string &why)
+{
+    std::lock_guard<std::mutex> lock(errorMutex);
+    lastError = why;
+    return false;
+}
+
+// Openers differ in how well they undo the quoting of an Exec key (xdg-open's own parser
+// gives up on a space, GLib on a "%"), so the entry names a small script at a path that needs
+// no quoting, and the script starts the real program wherever it lies.
+std::string handlerScriptPath(const std::string &scheme)
+{
+    return userDataFolder() + "/orv-launcher/" + scheme + "-url-handler";
+}
+
+// One argument for the shell: in single quotes, inside which only ' itself needs care.
+std::string shellQuoted(const std::string &text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
 
 std::string desktopFileName(const std::string &scheme)
 {
@@ -67,7 +102,7 @@ bool makeFolders(const std::string &path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool writeFileAtomically(const std::string &path, const std::string &content)
+bool writeFileAtomically(const std::string &path, const std::string &content, mode_t mode = 0644)
 {
     const std::string temporary = path + ".tmp";
     {
@@ -78,7 +113,26 @@ bool writeFileAtomically(const std::string &path, const std::string &content)
         if (!out.flush())
             return false;
     }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return chmod(temporary.c_str(), mode) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// The file a path names, through a symbolic link the user keeps there (a dotfiles folder):
+// the link stays, its target gets the change.
+std::string linkTarget(const std::string &path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved))
+        return resolved;
+    // A link to a file not made yet: its target, taken relative to the link's folder.
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof(target) - 1);
+    if (length <= 0)
+        return path;
+    const std::string text(target, static_cast<size_t>(length));
+    return text[0] == '/' ? text : path.substr(0, path.rfind('/') + 1) + text;
 }
 
 std::string readFile(const std::string &path)
@@ -145,15 +199,32 @@ std::string urlSchemeRegistrationLocation(const std::string &scheme)
     return userDataFolder() + "/applications/" + desktopFileName(scheme);
 }
 
+std::string lastUrlSchemeError()
+{
+    std::lock_guard<std::mutex> lock(errorMutex);
+    return lastError;
+}
+
 bool registerUrlScheme(const UrlSchemeRegistration &registration)
 {
-    if (registration.executablePath.empty() || hasControlCharacter(registration.executablePath)
-        || hasControlCharacter(registration.description))
-        return false;
+    if (registration.executablePath.empty() || registration.executablePath.find('\0') != std::string::npos)
+        return fail("the program's path is empty");
+    if (hasControlCharacter(registration.description) || hasControlCharacter(registration.scheme))
+        return fail("the scheme or its description holds a control character");
+
+    const std::string script = handlerScriptPath(registration.scheme);
+    const std::string scriptFolder = script.substr(0, script.rfind('/'));
+    if (!makeFolders(scriptFolder))
+        return fail("the folder " + scriptFolder + " cannot be made");
+    const std::string scriptText = "#!/bin/sh\n"
+                                   "# Hands " + registration.scheme + ": addresses to the launcher; rewritten at every start.\n"
+                                   "exec " + shellQuoted(registration.executablePath) + " -- \"$@\"\n";
+    if (!writeFileAtomically(script, scriptText, 0755))
+        return fail("the handler script " + script + " cannot be written");
 
     const std::string applications = userDataFolder() + "/applications";
     if (!makeFolders(applications))
-        return false;
+        return fail("the folder " + applications + " cannot be made");
 
     const std::string mimeType = "x-scheme-handler/" + registration.scheme;
     const std::string desktopPath = urlSchemeRegistrationLocation(registration.scheme);
@@ -162,23 +233,25 @@ bool registerUrlScheme(const UrlSchemeRegistration &registration)
     entry += "Type=Application\n";
     entry += "Version=1.0\n";
     entry += "Name=" + registration.description + "\n";
-    entry += "Exec=" + execArgument(registration.executablePath) + " -- %u\n";
+    entry += "Exec=" + execArgument(script) + " %u\n";
     entry += "Terminal=false\n";
     entry += "NoDisplay=true\n";
     entry += "MimeType=" + mimeType + ";\n";
     if (!writeFileAtomically(desktopPath, entry))
-        return false;
+        return fail("the desktop entry " + desktopPath + " cannot be written");
 
     const std::string configFolder = userConfigFolder();
     if (!makeFolders(configFolder))
-        return false;
-    const std::string mimeappsPath = configFolder + "/mimeapps.list";
+        return fail("the folder " + configFolder + " cannot be made");
+    const std::string mimeappsPath = linkTarget(configFolder + "/mimeapps.list");
     const std::string mimeapps = withDefaultHandler(readFile(mimeappsPath), mimeType,
                                                     desktopFileName(registration.scheme));
     if (!writeFileAtomically(mimeappsPath, mimeapps))
-        return false;
+        return fail("the list of default programs " + mimeappsPath + " cannot be written");
 
-    return readFile(desktopPath) == entry;
+    if (readFile(desktopPath) != entry || readFile(script) != scriptText)
+        return fail("the desktop entry " + desktopPath + " does not read back");
+    return true;
 }
 
 }

@@ -64,6 +64,30 @@ private slots:
         QCOMPARE(commandLine.isUrlHandOff(), handOff);
         QCOMPARE(commandLine.handOffUrl(), handOff ? arguments.at(2) : QString());
     }
+
+    // Qt is given only what comes before "--"; the rest is ours, decoded as Qt decodes it.
+    void qtSeesNothingAfterDoubleDash_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("qtCount");
+        QTest::newRow("hand-off") << QStringList{"launcher", "--", "-platformpluginpath"} << 1;
+        QTest::newRow("flags, then --") << QStringList{"launcher", "-log", "--", "-platform", "x"} << 2;
+        QTest::newRow("no --") << QStringList{"launcher", "-reverse", "-log"} << 3;
+    }
+    void qtSeesNothingAfterDoubleDash()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, qtCount);
+        std::vector<QByteArray> bytes;
+        for (const QString &argument : arguments)
+            bytes.push_back(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &argument : bytes)
+            argv.push_back(argument.data());
+        const int argc = static_cast<int>(argv.size());
+        QCOMPARE(CommandLine::qtArgumentCount(argc, argv.data()), qtCount);
+        QCOMPARE(CommandLine::decodedArguments(qtCount, argc, argv.data()), arguments.mid(qtCount));
+    }
 };
 
 QTEST_GUILESS_MAIN(CommandLineTest)

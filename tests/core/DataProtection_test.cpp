@@ -92,6 +92,24 @@ private slots:
         QVERIFY(!platform::unprotectForUser("plain-token").has_value());
     }
 
+    // The store in use can change between runs (a keyring that answers one day and not the
+    // next): a token sealed under either key still opens.
+    void tokenOfEitherStoreOpens()
+    {
+        if (qEnvironmentVariableIsEmpty("ORV_SECRET_SERVICE_AVAILABLE"))
+            QSKIP("no private Secret Service in this run");
+        qputenv("ORV_TOKEN_KEY_STORE", "secret-service");
+        const std::optional<std::string> keyringSealed = platform::protectForUser("keyring-token");
+        QVERIFY2(keyringSealed.has_value(), platform::lastDataProtectionError().c_str());
+        qputenv("ORV_TOKEN_KEY_STORE", "file");
+        const std::optional<std::string> fileSealed = platform::protectForUser("file-token");
+        QVERIFY2(fileSealed.has_value(), platform::lastDataProtectionError().c_str());
+
+        qunsetenv("ORV_TOKEN_KEY_STORE");
+        QCOMPARE(platform::unprotectForUser(*fileSealed), std::optional<std::string>("file-token"));
+        QCOMPARE(platform::unprotectForUser(*keyringSealed), std::optional<std::string>("keyring-token"));
+    }
+
     // Last: the keyring stays locked for the rest of the session. A locked keyring would need
     // its password dialog, which nobody answers here: the key must go to the file instead.
     void lockedKeyringIsNotWaitedFor()

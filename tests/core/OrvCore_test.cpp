@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "services/BuiltinCertificate.h"
 #include "services/OrvCore.h"
 #include "services/Settings.h"
 
@@ -6,6 +7,8 @@
 
 #include <QSslConfiguration>
 #include <QtTest>
+
+#include <unistd.h>
 
 class OrvCoreTest : public QObject
 {
@@ -44,13 +47,55 @@ private slots:
                  QFileDevice::Permissions());
     }
 
-    void builtinCertificateIsTrusted()
+    // Without a folder private to this user there is no hand-off file: never the shared one.
+    void noTokenFileWithoutAPrivateFolder()
     {
-        const int before = QSslConfiguration::defaultConfiguration().caCertificates().size();
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        QTemporaryDir shared;
+        // Another user got there first: the per-user folder's name is taken.
+        QFile planted(shared.filePath(QStringLiteral("orv-launcher-%1").arg(geteuid())));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.close();
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", shared.path().toUtf8());
+        const QString path = OrvCore::tokenFilePath();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qputenv("TMPDIR", tmp);
+        QVERIFY2(path.isEmpty(), qPrintable(path));
+    }
+
+    // The built-in certificate is a leaf trusted for itself alone, never an authority.
+    void builtinCertificateIsNoAuthority()
+    {
+        const QList<QSslCertificate> before = QSslConfiguration::defaultConfiguration().caCertificates();
         OrvCore::setCaCertificates();
-        const QList<QSslCertificate> after = QSslConfiguration::defaultConfiguration().caCertificates();
-        QCOMPARE(after.size(), before + 1);
-        QVERIFY(!after.last().isNull());
+        QVERIFY(BuiltinCertificate::isEnabled());
+        QCOMPARE(QSslConfiguration::defaultConfiguration().caCertificates(), before);
+
+        const QSslCertificate builtin = QSslCertificate::fromData(BuildConfig::builtinCertificatePem).value(0);
+        QVERIFY(BuiltinCertificate::isLeaf(builtin));
+        const QList<QSslError> untrusted{QSslError(QSslError::SelfSignedCertificate, builtin)};
+        QVERIFY(BuiltinCertificate::acceptsHandshake(builtin, untrusted, builtin));
+        QVERIFY(!BuiltinCertificate::acceptsHandshake(builtin, {QSslError(QSslError::HostNameMismatch, builtin)}, builtin));
+        QVERIFY(!BuiltinCertificate::acceptsHandshake(builtin, {QSslError(QSslError::CertificateExpired, builtin)}, builtin));
+
+        // A certificate authority (what openssl makes by default) is refused as built-in.
+        QTemporaryDir folder;
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=authority",
+                       "-addext", "basicConstraints=critical,CA:TRUE", "-keyout", folder.filePath("k.pem"), "-out",
+                       folder.filePath("c.pem")});
+        QVERIFY(openssl.waitForFinished(30000) && openssl.exitCode() == 0);
+        QFile authorityFile(folder.filePath(QStringLiteral("c.pem")));
+        QVERIFY(authorityFile.open(QIODevice::ReadOnly));
+        const QSslCertificate authority = QSslCertificate::fromData(authorityFile.readAll()).value(0);
+        QVERIFY(!authority.isNull());
+        QVERIFY(!BuiltinCertificate::isLeaf(authority));
+        // Another certificate is not accepted for the built-in one's sake.
+        QVERIFY(!BuiltinCertificate::acceptsHandshake(authority, {QSslError(QSslError::SelfSignedCertificate, authority)},
+                                                      builtin));
     }
 
     void singleInstanceGuardCanBeClosed()

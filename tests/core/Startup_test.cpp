@@ -122,6 +122,25 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("unchanged"));
     }
 
+    // What follows "--" is never read by Qt as one of its own options.
+    void qtOptionAfterDoubleDashIsIgnored()
+    {
+        // Three entries: the hand-off, whatever the address looks like.
+        auto handOff = launcher();
+        handOff->start({QStringLiteral("--"), QStringLiteral("-reverse")});
+        QVERIFY2(handOff->waitForExit(), qPrintable(handOff->output()));
+        QCOMPARE(handOff->exitCode(), 0);
+        QFile written(tokenFile());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("-reverse"));
+
+        // Four entries: a normal start, on the platform of the environment, not the one named.
+        auto normal = launcher();
+        normal->start({QStringLiteral("--"), QStringLiteral("-platform"), QStringLiteral("orv-no-such-platform")});
+        QVERIFY2(normal->waitForOutput(QStringLiteral("Current build: 59")), qPrintable(normal->output()));
+        QVERIFY(!normal->output().contains(QStringLiteral("orv-no-such-platform")));
+    }
+
     void logFileCollectsOneHeaderPerRun()
     {
         for (int run = 0; run < 2; ++run) {
@@ -208,7 +227,12 @@ private slots:
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QByteArray text = entry.readAll();
         QVERIFY(text.contains("MimeType=x-scheme-handler/orv;"));
-        QVERIFY(text.contains(" -- %u\n"));
+        // The entry starts a small script, which starts this program with the address.
+        const QString script = _user->dataHome() + QStringLiteral("/orv-launcher/orv-url-handler");
+        QVERIFY(text.contains("Exec=" + script.toUtf8() + " %u\n"));
+        QFile scriptFile(script);
+        QVERIFY(scriptFile.open(QIODevice::ReadOnly));
+        QVERIFY(scriptFile.readAll().contains("'" + TestPaths::launcher().toUtf8() + "' -- \"$@\""));
     }
 };
 

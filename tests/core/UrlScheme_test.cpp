@@ -20,7 +20,9 @@ private:
         QFile script(path);
         if (!script.open(QIODevice::WriteOnly))
             return QString();
-        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/arguments.txt\"\n");
+        // Written beside and renamed, so that the test never reads a list still being written.
+        script.write("#!/bin/sh\nd=$(dirname \"$0\")\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$d/arguments.part\"\n"
+                     "mv \"$d/arguments.part\" \"$d/arguments.txt\"\n");
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
         return path;
@@ -28,7 +30,7 @@ private:
     QStringList recordedArguments(const QString &folder)
     {
         QFile file(folder + QStringLiteral("/arguments.txt"));
-        for (int i = 0; i < 100 && !file.exists(); ++i)
+        for (int i = 0; i < 300 && !file.exists(); ++i)
             QTest::qWait(50);
         if (!file.open(QIODevice::ReadOnly))
             return {};
@@ -63,45 +65,60 @@ private slots:
         _user->applyToCurrentProcess();
     }
 
+    // Wherever the launcher is installed, both common openers start it with the address.
     void awkwardPathsStillStartTheProgram_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<bool>("launchWithGio");
-        QTest::newRow("plain") << "games/orv" << true;
-        QTest::newRow("spaces") << "My Games/Orv Launcher" << true;
-        QTest::newRow("quotes") << "Bob's \"best\" games" << true;
-        QTest::newRow("shell characters") << "cost $HOME `id` ; & | (x)" << true;
-        // GLib looks for the program before it undoes the %% escape, so only the validator
-        // can judge this entry here.
-        QTest::newRow("percent") << "100% fun %u %f" << false;
-        QTest::newRow("backslash") << "back\\slash" << true;
+        QTest::newRow("plain") << "games/orv";
+        QTest::newRow("space") << "My Games/Orv Launcher";
+        QTest::newRow("single quote") << "Bob's games";
+        QTest::newRow("double quote") << "the \"best\" games";
+        QTest::newRow("percent") << "100% fun %u %f";
+        QTest::newRow("dollar") << "cost $HOME";
+        QTest::newRow("backquote") << "run `id`";
+        QTest::newRow("backslash") << "back\\slash";
+        QTest::newRow("shell characters") << "a ; & | (x) < > * ? #";
+        QTest::newRow("newline") << "two\nlines";
     }
     void awkwardPathsStillStartTheProgram()
     {
         QFETCH(QString, folder);
-        QFETCH(bool, launchWithGio);
         const QString programFolder = _user->path(QStringLiteral("programs/") + folder);
         const QString program = writeRecorder(programFolder, QStringLiteral("launcher"));
         QVERIFY(!program.isEmpty());
-        QVERIFY(registerProgram(program));
+        QVERIFY2(registerProgram(program), platform::lastUrlSchemeError().c_str());
 
         const QString entry = QString::fromStdString(platform::urlSchemeRegistrationLocation("orv"));
         QCOMPARE(run(QStringLiteral("desktop-file-validate"), {entry}), 0);
-        if (!launchWithGio)
-            return;
 
         const QString address = QStringLiteral("orv://token=abc&email=p@example.com");
-        QCOMPARE(run(QStringLiteral("gio"), {QStringLiteral("launch"), entry, address}), 0);
+        const QString recorded = programFolder + QStringLiteral("/arguments.txt");
+        QCOMPARE(run(QStringLiteral("xdg-open"), {address}), 0);
+        QCOMPARE(recordedArguments(programFolder), (QStringList{QStringLiteral("--"), address}));
+        QVERIFY(QFile::remove(recorded));
+        QCOMPARE(run(QStringLiteral("gio"), {QStringLiteral("open"), address}), 0);
         QCOMPARE(recordedArguments(programFolder), (QStringList{QStringLiteral("--"), address}));
     }
 
-    void xdgOpenHandsTheAddressToTheProgram()
+    // A mimeapps.list kept elsewhere (a dotfiles folder) stays a link; its target gets the change.
+    void linkedListOfDefaultsIsWrittenThrough()
     {
-        const QString programFolder = _user->path(QStringLiteral("programs/orv"));
-        QVERIFY(registerProgram(writeRecorder(programFolder, QStringLiteral("launcher"))));
-        const QString address = QStringLiteral("orv://token=a&email=b");
-        QCOMPARE(run(QStringLiteral("xdg-open"), {address}), 0);
-        QCOMPARE(recordedArguments(programFolder), (QStringList{QStringLiteral("--"), address}));
+        const QString target = _user->path(QStringLiteral("dotfiles/mimeapps.list"));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Default Applications]\ntext/html=browser.desktop\n");
+        file.close();
+        QDir().mkpath(_user->configHome());
+        const QString link = _user->configHome() + QStringLiteral("/mimeapps.list");
+        QVERIFY(QFile::link(target, link));
+
+        QVERIFY(registerProgram(writeRecorder(_user->path(QStringLiteral("p")), QStringLiteral("launcher"))));
+        QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("text/html=browser.desktop\n"));
+        QVERIFY(text.contains("x-scheme-handler/orv=orv-launcher-url-handler.desktop\n"));
     }
 
     void otherDefaultsOfTheUserAreKept()
@@ -121,9 +138,15 @@ private slots:
         QCOMPARE(text.count("x-scheme-handler/orv="), 1);
     }
 
-    void controlCharactersAreRefused()
+    void failureIsExplained()
     {
-        QVERIFY(!registerProgram(_user->path(QStringLiteral("bad\nname/launcher"))));
+        // The data folder is a file: nothing can be registered, and the reason is given.
+        QFile blocker(_user->dataHome());
+        QDir(_user->dataHome()).removeRecursively();
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!registerProgram(_user->path(QStringLiteral("p/launcher"))));
+        QVERIFY(!platform::lastUrlSchemeError().empty());
     }
 };
 

@@ -6,10 +6,12 @@
 #include "ScriptedHttpServer.h"
 #include "StandinProcess.h"
 
+#include "login/LoginAnswer.h"
 #include "login/LoginHelper.h"
 #include "services/OrvCore.h"
 #include "services/UrlsManager.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTcpServer>
 #include <QTest>
 
 using Quillon::LoginHelper;
@@ -57,13 +60,20 @@ private slots:
     void standinWithUntrustedCertificate();
     void standinNotRunning();
 
+    void locationRule_data();
+    void locationRule();
     void tokenFromLocationHeader_data();
     void tokenFromLocationHeader();
     void serviceErrorAnswer_data();
     void serviceErrorAnswer();
     void loginUrlAndErrorInOneAnswer();
-    void emptyAnswerEndsWithoutSignal();
+    void unreadableAnswerEndsInFailure_data();
+    void unreadableAnswerEndsInFailure();
+    void loginAddressMustBeTheServices_data();
+    void loginAddressMustBeTheServices();
+    void stalledServiceEndsInFailure();
     void untrustedCertificateSendsNothing();
+    void leafSignedWithBuiltinKeyIsRefused();
     void requestBodyBytes_data();
     void requestBodyBytes();
 
@@ -72,7 +82,7 @@ private:
     // Runs one attempt and returns every emission it made, in order.
     QList<Emission> attempt(LoginHelper &helper, int expectedEmissions, const QString &login = QStringLiteral("player"),
                             const QString &password = QStringLiteral("secret"), bool remember = true);
-    void answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location);
+    void answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location, int status = 302);
     // A self-signed certificate for 127.0.0.1 that nothing trusts; false when openssl fails.
     bool makeUntrustedCertificate(QString &certificate, QString &key);
 
@@ -208,35 +218,78 @@ bool LoginHelperPasswordTest::makeUntrustedCertificate(QString &certificate, QSt
     return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
 }
 
-void LoginHelperPasswordTest::answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location)
+void LoginHelperPasswordTest::answerLoginWithOneTimeAddress(ScriptedHttpServer &server, const QByteArray &location,
+                                                            int status)
 {
     const QByteArray oneTimeAddress = server.url(QString::fromLatin1(oneTimePath)).toEncoded();
     server.setResponse(QString::fromLatin1(loginPath),
                        ScriptedHttpServer::jsonResponse(200, "{\"login_url\": \"" + oneTimeAddress + "\"}"));
     ScriptedHttpServer::Response redirect;
-    redirect.status = 302;
+    redirect.status = status;
     if (!location.isEmpty())
         redirect.headers.append(qMakePair(QByteArray("Location"), location));
     server.setResponse(QString::fromLatin1(oneTimePath), redirect);
 }
 
+void LoginHelperPasswordTest::locationRule_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QString>("token");  // null: no token, the login fails
+
+    QTest::newRow("orv address") << 302 << QByteArray("orv://?token=4f2c9a") << "4f2c9a";
+    QTest::newRow("social form without ?") << 302 << QByteArray("orv://token=4f2c9a") << "4f2c9a";
+    QTest::newRow("scheme in capitals") << 302 << QByteArray("ORV://?token=4f2c9a") << "4f2c9a";
+    QTest::newRow("appended parameters kept") << 302 << QByteArray("orv://?token=4f2c&email=a%40b.c&x=1")
+                                              << "4f2c&email=a%40b.c&x=1";
+    QTest::newRow("token= twice") << 302 << QByteArray("orv://?token=first&next=token=second") << "first&next=";
+    QTest::newRow("after another pair") << 302 << QByteArray("orv://?lang=en&token=9") << "9";
+    for (int status : {301, 303, 307, 308})
+        QTest::addRow("status %d", status) << status << QByteArray("orv://?token=r") << "r";
+    QTest::newRow("empty token") << 302 << QByteArray("orv://?token=") << QString();
+    QTest::newRow("empty token before more") << 302 << QByteArray("orv://?token=token=x") << QString();
+    QTest::newRow("web address") << 302 << QByteArray("https://evil.example/steal?token=X") << QString();
+    QTest::newRow("orv inside another address") << 302 << QByteArray("https://evil.example/orv://?token=X") << QString();
+    QTest::newRow("other scheme") << 302 << QByteArray("orvx://?token=X") << QString();
+    QTest::newRow("not a key of its own") << 302 << QByteArray("orv://?notatoken=X") << QString();
+    QTest::newRow("no token") << 302 << QByteArray("orv://?session=4f2c") << QString();
+    QTest::newRow("no Location") << 302 << QByteArray() << QString();
+    QTest::newRow("200 with Location") << 200 << QByteArray("orv://?token=X") << QString();
+    QTest::newRow("500 with Location") << 500 << QByteArray("orv://?token=X") << QString();
+    QTest::newRow("304 with Location") << 304 << QByteArray("orv://?token=X") << QString();
+    QTest::newRow("invalid UTF-8 kept as is") << 302 << QByteArray("orv://?token=a\xff") << QString::fromUtf8("a\xff");
+}
+
+void LoginHelperPasswordTest::locationRule()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(QString, token);
+    const QString taken = Quillon::LoginAnswer::tokenFromRedirect(status, location);
+    QCOMPARE(taken, token);
+    QCOMPARE(taken.isNull(), token.isNull());
+}
+
 void LoginHelperPasswordTest::tokenFromLocationHeader_data()
 {
+    QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("token");
 
-    QTest::newRow("token last") << QByteArray("orv://?token=4f2c9a") << true << "4f2c9a";
-    QTest::newRow("more parameters follow") << QByteArray("orv://?token=4f2c&email=a%40b.c&x=1") << true
+    QTest::newRow("token last") << 302 << QByteArray("orv://?token=4f2c9a") << true << "4f2c9a";
+    QTest::newRow("more parameters follow") << 302 << QByteArray("orv://?token=4f2c&email=a%40b.c&x=1") << true
                                             << "4f2c&email=a%40b.c&x=1";
-    QTest::newRow("token= twice") << QByteArray("orv://?token=first&next=token=second") << true << "first&next=";
-    QTest::newRow("ends in token=") << QByteArray("orv://?token=") << true << "";
-    QTest::newRow("no token") << QByteArray("orv://?session=4f2c") << false << "previous";
-    QTest::newRow("no Location header") << QByteArray() << false << "previous";
+    QTest::newRow("token= twice") << 302 << QByteArray("orv://?token=first&next=token=second") << true << "first&next=";
+    QTest::newRow("ends in token=") << 302 << QByteArray("orv://?token=") << false << "previous";
+    QTest::newRow("no token") << 302 << QByteArray("orv://?session=4f2c") << false << "previous";
+    QTest::newRow("no Location header") << 302 << QByteArray() << false << "previous";
+    QTest::newRow("web address") << 302 << QByteArray("https://evil.example/steal?token=X") << false << "previous";
+    QTest::newRow("200 with Location") << 200 << QByteArray("orv://?token=X") << false << "previous";
 }
-
 void LoginHelperPasswordTest::tokenFromLocationHeader()
 {
+    QFETCH(int, status);
     QFETCH(QByteArray, location);
     QFETCH(bool, success);
     QFETCH(QString, token);
@@ -251,7 +304,7 @@ void LoginHelperPasswordTest::tokenFromLocationHeader()
     QCOMPARE(attempt(helper, 1).size(), 1);
     QCOMPARE(helper.token(), QStringLiteral("previous"));
 
-    answerLoginWithOneTimeAddress(server, location);
+    answerLoginWithOneTimeAddress(server, location, status);
     const QList<Emission> emissions = attempt(helper, 1);
     QCOMPARE(emissions.size(), 1);
     QCOMPARE(emissions.first().success, success);
@@ -329,16 +382,105 @@ void LoginHelperPasswordTest::loginUrlAndErrorInOneAnswer()
     QCOMPARE(server.requests().size(), 2);
 }
 
-void LoginHelperPasswordTest::emptyAnswerEndsWithoutSignal()
+void LoginHelperPasswordTest::unreadableAnswerEndsInFailure_data()
 {
+    // What the service answers to the credentials.
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("lastError");
+
+    const QString notUnderstood = QStringLiteral("Server error.");
+    QTest::newRow("302 without Location") << 302 << QByteArray() << QByteArray() << notUnderstood;
+    QTest::newRow("302 with Location") << 302 << QByteArray("orv://?token=x") << QByteArray() << notUnderstood;
+    QTest::newRow("200 {}") << 200 << QByteArray() << QByteArray("{}") << notUnderstood;
+    QTest::newRow("200 HTML") << 200 << QByteArray() << QByteArray("<html><body>Maintenance</body></html>") << notUnderstood;
+    // Larger than any login answer: cut off, ending like a cancelled request.
+    QTest::newRow("2 MB body") << 200 << QByteArray() << QByteArray(2 * 1024 * 1024, ' ') << "Operation canceled";
+}
+
+void LoginHelperPasswordTest::unreadableAnswerEndsInFailure()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, lastError);
+
     ScriptedHttpServer server;
     QVERIFY(server.listenHttpsAsLoginService());
     useLoginService(server.url(QString()));
-    server.setResponse(QString::fromLatin1(loginPath), ScriptedHttpServer::jsonResponse(200, "not json"));
+    ScriptedHttpServer::Response response;
+    response.status = status;
+    response.body = body;
+    if (!location.isEmpty())
+        response.headers.append(qMakePair(QByteArray("Location"), location));
+    server.setResponse(QString::fromLatin1(loginPath), response);
 
     LoginHelper helper;
-    QCOMPARE(attempt(helper, 0).size(), 0);
+    const QList<Emission> emissions = attempt(helper, 1);
+    QVERIFY2(!emissions.isEmpty(), "the attempt never ended");
+    QVERIFY(!emissions.last().success);
+    QCOMPARE(emissions.last().error, lastError);
     QCOMPARE(server.requests().size(), 1);
+    QVERIFY(helper.token().isNull());
+}
+
+void LoginHelperPasswordTest::loginAddressMustBeTheServices_data()
+{
+    QTest::addColumn<QString>("address");     // %1: the server's port
+    QTest::addColumn<QStringList>("extraHosts");
+    QTest::addColumn<bool>("fetched");
+
+    QTest::newRow("service's own host") << "https://127.0.0.1:%1/api/proxy/session/5f3a" << QStringList() << true;
+    QTest::newRow("plain http") << "http://127.0.0.1:%1/api/proxy/session/5f3a" << QStringList() << false;
+    QTest::newRow("another host") << "https://localhost:%1/api/proxy/session/5f3a" << QStringList() << false;
+    QTest::newRow("another host the file names") << "https://localhost:%1/api/proxy/session/5f3a"
+                                                 << QStringList{QStringLiteral("localhost")} << true;
+    QTest::newRow("user info") << "https://x@127.0.0.1:%1/api/proxy/session/5f3a" << QStringList() << false;
+}
+
+void LoginHelperPasswordTest::loginAddressMustBeTheServices()
+{
+    QFETCH(QString, address);
+    QFETCH(QStringList, extraHosts);
+    QFETCH(bool, fetched);
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttpsAsLoginService());
+    const QString loginUrl = server.url(QString()).toString() + QStringLiteral("/api/proxy/login?projectId=%1");
+    QVERIFY(useEndpointsFile(_work.filePath(QStringLiteral("api_constants.json")),
+                             {{"login_url", loginUrl}, {"login_address_hosts", QJsonArray::fromStringList(extraHosts)}}));
+    answerLoginWithOneTimeAddress(server, "orv://?token=77");
+    const QByteArray named = address.arg(server.serverPort()).toUtf8();
+    server.setResponse(QString::fromLatin1(loginPath),
+                       ScriptedHttpServer::jsonResponse(200, "{\"login_url\": \"" + named + "\"}"));
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QCOMPARE(emissions.first().success, fetched);
+    QCOMPARE(server.requests().size(), fetched ? 2 : 1);
+    QCOMPARE(helper.token(), fetched ? QStringLiteral("77") : QString());
+    if (!fetched)
+        QCOMPARE(emissions.first().error, QStringLiteral("Server error."));
+}
+
+void LoginHelperPasswordTest::stalledServiceEndsInFailure()
+{
+    // Accepts connections and never says a word.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    useLoginService(QUrl(QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort())));
+
+    LoginHelper helper;
+    helper.setTimeLimit(800);
+    QElapsedTimer clock;
+    clock.start();
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QVERIFY(!emissions.first().success);
+    QCOMPARE(emissions.first().error, QStringLiteral("Operation canceled"));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void LoginHelperPasswordTest::untrustedCertificateSendsNothing()
@@ -359,6 +501,41 @@ void LoginHelperPasswordTest::untrustedCertificateSendsNothing()
     QVERIFY(!emissions.first().error.isEmpty());
     QVERIFY(helper.token().isNull());
     // The credentials never reached the server.
+    QVERIFY(server.requests().isEmpty());
+}
+
+void LoginHelperPasswordTest::leafSignedWithBuiltinKeyIsRefused()
+{
+    // Whoever holds the built-in certificate's key makes a certificate for another host.
+    const QString key = _work.filePath(QStringLiteral("other-key.pem"));
+    const QString request = _work.filePath(QStringLiteral("other.csr"));
+    const QString certificate = _work.filePath(QStringLiteral("other-cert.pem"));
+    const QString extensions = _work.filePath(QStringLiteral("other.ext"));
+    QFile extensionFile(extensions);
+    QVERIFY(extensionFile.open(QIODevice::WriteOnly));
+    extensionFile.write("basicConstraints=CA:FALSE\nsubjectAltName=DNS:login.other.example,IP:127.0.0.1\n");
+    extensionFile.close();
+    const auto openssl = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("openssl"), arguments);
+        return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    };
+    QVERIFY(openssl({"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=login.other.example", "-keyout", key, "-out",
+                     request}));
+    QVERIFY(openssl({"x509", "-req", "-in", request, "-CA", qEnvironmentVariable("ORV_STANDIN_CERT"), "-CAkey",
+                     qEnvironmentVariable("ORV_STANDIN_KEY"), "-CAcreateserial", "-days", "2", "-extfile", extensions,
+                     "-out", certificate}));
+
+    ScriptedHttpServer server;
+    QVERIFY(server.listenHttps(certificate, key));
+    useLoginService(server.url(QString()));
+    answerLoginWithOneTimeAddress(server, "orv://?token=should-never-arrive");
+
+    LoginHelper helper;
+    const QList<Emission> emissions = attempt(helper, 1);
+    QCOMPARE(emissions.size(), 1);
+    QVERIFY(!emissions.first().success);
+    QVERIFY2(emissions.first().error.startsWith(QLatin1String("SSL handshake failed")), qPrintable(emissions.first().error));
     QVERIFY(server.requests().isEmpty());
 }
 

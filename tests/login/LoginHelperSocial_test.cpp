@@ -12,6 +12,7 @@
 #include "platform/UrlScheme.h"
 
 #include "login/LoginHelper.h"
+#include "services/BuiltinCertificate.h"
 #include "services/OrvCore.h"
 #include "services/UrlsManager.h"
 
@@ -26,6 +27,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <memory>
 
@@ -51,6 +54,8 @@ private slots:
     void handOffFromSecondLauncher();
     void secondChangeNeedsRearming();
     void symbolicLinkIsNotFollowed();
+    void fileOfAnotherUserIsRefused();
+    void cancelledWaitIgnoresALateAddress();
 
 private:
     void useProvidersService(const QUrl &address);
@@ -93,6 +98,7 @@ void LoginHelperSocialTest::standinSignInThroughBrowserAddress()
 
     // The provider's page, as the browser gets it, leads to an orv: address.
     QNetworkAccessManager browser;
+    BuiltinCertificate::trustOn(browser);
     std::unique_ptr<QNetworkReply> page(browser.get(QNetworkRequest(QUrl(helper.socProviders().at(1).second))));
     QSignalSpy pageLoaded(page.get(), &QNetworkReply::finished);
     QVERIFY(pageLoaded.wait(10000));
@@ -355,12 +361,50 @@ void LoginHelperSocialTest::symbolicLinkIsNotFollowed()
 
     LoginHelper helper;
     QSignalSpy finished(&helper, &LoginHelper::loginWithSocialProviderFinished);
-    helper.startFileWatcher();
+    // Refused, and said so: the window then tells the player social sign-in is unavailable.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("hand-off file .* cannot be written")));
+    QVERIFY(!helper.startFileWatcher());
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("untouched"));
     QVERIFY(!finished.wait(200));
     QVERIFY(QFile::remove(OrvCore::tokenFilePath()));
+}
+
+void LoginHelperSocialTest::fileOfAnotherUserIsRefused()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to give the hand-off file to another user");
+    const QString path = OrvCore::tokenFilePath();
+    QFile::remove(path);
+    {
+        QFile planted(path);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
+                               | QFileDevice::WriteOther);
+    }
+    QCOMPARE(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+
+    LoginHelper helper;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("hand-off file .* cannot be written")));
+    QVERIFY(!helper.startFileWatcher());
+    // And the second launcher does not hand the address to it either.
+    runSecondLauncher(QStringLiteral("orv://token=secret&email=a%40b.c"));
+    QFile planted(path);
+    QVERIFY(planted.open(QIODevice::ReadOnly));
+    QCOMPARE(planted.readAll(), QByteArray());
+    QVERIFY(QFile::remove(path));
+}
+
+void LoginHelperSocialTest::cancelledWaitIgnoresALateAddress()
+{
+    LoginHelper helper;
+    QSignalSpy finished(&helper, &LoginHelper::loginWithSocialProviderFinished);
+    QVERIFY(helper.startFileWatcher());
+    helper.stopFileWatcher();
+    runSecondLauncher(QStringLiteral("orv://token=late&email=a%40b.c"));
+    QVERIFY(!finished.wait(500));
+    QVERIFY(helper.token().isNull());
 }
 
 QTEST_GUILESS_MAIN(LoginHelperSocialTest)

@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -75,6 +76,9 @@ private slots:
     void serviceErrorThenToken();
     void socialProvidersShown();
     void socialSignInThroughBrowser();
+    void socialWaitCanBeLeft_data();
+    void socialWaitCanBeLeft();
+    void steamThatNeverAnswersGivesUp();
     void rememberedSessionSkipsLogin_data();
     void rememberedSessionSkipsLogin();
     void signOutReturnsToLogin();
@@ -300,6 +304,72 @@ void LoginWindowTest::socialSignInThroughBrowser()
     QCOMPARE(Settings::instance().token(), QStringLiteral("88d1"));
     QCOMPARE(Settings::instance().login(), QStringLiteral("nimbus@orv.test"));
     QCOMPARE(Settings::instance().rememberMe(), false);
+}
+
+void LoginWindowTest::socialWaitCanBeLeft_data()
+{
+    QTest::addColumn<bool>("cancel");  // else the wait runs out
+    QTest::newRow("Cancel") << true;
+    QTest::newRow("time limit") << false;
+}
+
+void LoginWindowTest::socialWaitCanBeLeft()
+{
+    QFETCH(bool, cancel);
+    const QString providerPage = _service->url(QStringLiteral("/social/nimbus")).toString();
+    _service->setResponse(providersPath,
+                          ScriptedHttpServer::jsonResponse(200, "{\"Nimbus\": \"" + providerPage.toUtf8() + "\"}"));
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QObject *session = window->property("session").value<QObject *>();
+    QVERIFY(session);
+    QObject *socialTimeout = session->property("socialTimeout").value<QObject *>();
+    QVERIFY(socialTimeout);
+    socialTimeout->setProperty("interval", 300);
+    QTRY_VERIFY_WITH_TIMEOUT(window->property("socialProviders").toList().size() == 1, 10000);
+    QMetaObject::invokeMethod(window, "socialProviderRequested", Q_ARG(QString, QStringLiteral("Nimbus")),
+                              Q_ARG(QString, providerPage));
+    QVERIFY(window->property("statusCancellable").toBool());
+    QVERIFY(!window->property("statusText").toString().isEmpty());
+
+    if (cancel) {
+        QQuickItem *link = window->findChild<QQuickItem *>(QStringLiteral("cancelStatusLink"));
+        QVERIFY(link && link->isVisible());
+        QMetaObject::invokeMethod(window, "statusCancelRequested");
+        QVERIFY(window->property("errorText").toString().isEmpty());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(window->property("errorText").toString().contains(QLatin1String("Nimbus")), 5000);
+    }
+    QVERIFY(window->property("statusText").toString().isEmpty());
+    QVERIFY(!window->property("statusCancellable").toBool());
+    QVERIFY(!window->property("busy").toBool());
+
+    // An address that arrives after the player gave up signs nobody in.
+    QVERIFY(platform::writePrivateFileNoFollow(QFile::encodeName(OrvCore::tokenFilePath()).toStdString(),
+                                               "orv://token=late&email=nimbus%40orv.test"));
+    QTest::qWait(500);
+    QVERIFY(!currentTitle().contains(QLatin1String("Main")));
+    QVERIFY(Settings::instance().token().isEmpty());
+}
+
+void LoginWindowTest::steamThatNeverAnswersGivesUp()
+{
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QObject *session = window->property("session").value<QObject *>();
+    QVERIFY(session);
+    session->property("steamTimeout").value<QObject *>()->setProperty("interval", 300);
+
+    // No Steam client runs here: the ticket never comes.
+    QMetaObject::invokeMethod(window, "steamSignInRequested");
+    QVERIFY(window->property("busy").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->property("busy").toBool(), 5000);
+    QVERIFY(window->property("statusText").toString().isEmpty());
+    QVERIFY2(window->property("errorText").toString().contains(QLatin1String("Steam")),
+             qPrintable(window->property("errorText").toString()));
 }
 
 void LoginWindowTest::rememberedSessionSkipsLogin_data()

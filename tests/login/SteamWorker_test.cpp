@@ -7,11 +7,16 @@
 #include "login/SteamWorker.h"
 #include "steam/SteamApi.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QProcess>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <unistd.h>
 
 using Quillon::SteamWorker;
 
@@ -31,6 +36,9 @@ private slots:
     void exchangeAnswer_data();
     void exchangeAnswer();
     void refusedConnection();
+    void exchangePortOfAnotherUser();
+    void answerTooLargeOrTooSlow_data();
+    void answerTooLargeOrTooSlow();
 
 private:
     static void startSimulatedSteam(const QByteArray &firstTicket);
@@ -182,6 +190,82 @@ void SteamWorkerTest::refusedConnection()
     QVERIFY(finished.wait(5000));
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(finished.first().at(1).toString(), QStringLiteral("Connection refused"));
+    QVERIFY(worker.token().isNull());
+}
+
+void SteamWorkerTest::exchangePortOfAnotherUser()
+{
+    if (geteuid() != 0 || !QFileInfo::exists(QStringLiteral("/usr/bin/setpriv"))
+        || !QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        QSKIP("needs root, setpriv and python3 to listen as another user");
+    startSimulatedSteam("23");
+
+    // A listener of the unprivileged user "nobody" that records whether anyone spoke to it.
+    QProcess impostor;
+    impostor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    impostor.start(QStringLiteral("/usr/bin/setpriv"),
+                   {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                    QStringLiteral("/usr/bin/python3"), QStringLiteral("-u"), QStringLiteral("-c"),
+                    QStringLiteral("import socket\n"
+                                   "s = socket.socket()\n"
+                                   "s.bind(('127.0.0.1', 0))\n"
+                                   "s.listen()\n"
+                                   "print(s.getsockname()[1])\n"
+                                   "c, _ = s.accept()\n"
+                                   "print('received', c.recv(100))\n"
+                                   "c.sendall(b'HTTP/1.0 200 OK\\r\\n\\r\\norv://token=impostor&email=i@x')\n")});
+    QVERIFY(impostor.waitForReadyRead(10000));
+    const int port = impostor.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+
+    SteamWorker worker;
+    worker.setExchangeServiceUrl(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    QSignalSpy finished(&worker, &SteamWorker::authFinished);
+    worker.auth();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.first(), (QVariantList{false, SteamWorker::foreignServiceError}));
+    QVERIFY(worker.token().isNull());
+    // The ticket never reached the impostor.
+    QVERIFY(!impostor.waitForReadyRead(300));
+    impostor.kill();
+    impostor.waitForFinished();
+}
+
+void SteamWorkerTest::answerTooLargeOrTooSlow_data()
+{
+    QTest::addColumn<bool>("stall");
+    QTest::newRow("10 MB answer") << false;
+    QTest::newRow("no answer at all") << true;
+}
+
+void SteamWorkerTest::answerTooLargeOrTooSlow()
+{
+    QFETCH(bool, stall);
+    startSimulatedSteam("29");
+    ScriptedHttpServer exchange;
+    QTcpServer silent;
+    QUrl address;
+    if (stall) {
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        address = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+    } else {
+        QVERIFY(exchange.listenHttp());
+        ScriptedHttpServer::Response answer;
+        answer.body = "orv://token=" + QByteArray(10 * 1024 * 1024, 'a') + "&email=e";
+        exchange.setResponse(QStringLiteral("/"), answer);
+        address = exchange.url();
+    }
+
+    SteamWorker worker;
+    worker.setExchangeServiceUrl(address);
+    worker.setTimeLimit(800);
+    QSignalSpy finished(&worker, &SteamWorker::authFinished);
+    QElapsedTimer clock;
+    clock.start();
+    worker.auth();
+    QVERIFY(finished.wait(5000));
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(finished.first(), (QVariantList{false, QStringLiteral("Operation canceled")}));
     QVERIFY(worker.token().isNull());
 }
 

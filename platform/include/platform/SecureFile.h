@@ -5,8 +5,9 @@
 
 namespace platform {
 
-// Replaces the content of a file that only the current user may read; refuses to
-// follow a symbolic link at the path. Returns false when the file cannot be written.
+// Replaces a file with one that only the current user may read, all at once: a reader sees
+// the old content or the new, never a part. Refuses a symbolic link or a file of another
+// user at the path. Returns false when the file cannot be written.
 bool writePrivateFileNoFollow(const std::string &path, const std::string &bytes);
 
 // Reads a whole file without following a symbolic link at the path.

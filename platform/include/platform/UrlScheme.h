@@ -14,6 +14,9 @@ struct UrlSchemeRegistration {
 // it as `<program> -- <address>`. Returns true when the registration reads back.
 bool registerUrlScheme(const UrlSchemeRegistration &registration);
 
+// Why the last registration failed, for a warning line.
+std::string lastUrlSchemeError();
+
 // Where the registration lives (a registry key or a desktop entry file), for diagnostics.
 std::string urlSchemeRegistrationLocation(const std::string &scheme);
 

@@ -24,6 +24,7 @@ QtObject {
     property string pendingError: ""
 
     property bool socialWaiting: false
+    property bool steamWaiting: false
     property bool socialRemember: false
     property string socialProviderName: ""
 
@@ -49,10 +50,17 @@ QtObject {
         onTriggered: session.endPasswordAttempt(session.pendingError)
     }
 
-    // Steam gives no answer at all when its client is not there.
+    // Steam gives no answer at all when its client is not there. (A single-shot Timer already
+    // reads running == false inside onTriggered, so the wait has a flag of its own.)
     property Timer steamTimeout: Timer {
         interval: 20000
         onTriggered: session.finishSteam(false, "")
+    }
+
+    // A player who closes the browser without finishing never sends the orv: address.
+    property Timer socialTimeout: Timer {
+        interval: 300000
+        onTriggered: session.finishSocial(false)
     }
 
     function start() {
@@ -69,7 +77,7 @@ QtObject {
     // --- Login and password ---------------------------------------------------------------
 
     function signIn(login, password, remember) {
-        if (passwordAttempt !== null || steamTimeout.running)
+        if (passwordAttempt !== null || steamWaiting)
             return
         setView("errorText", "")
         setView("busy", true)
@@ -131,32 +139,51 @@ QtObject {
     }
 
     function signInWithProvider(name, url, remember) {
-        if (!isWebLink(url) || passwordAttempt !== null)
+        if (!isWebLink(url) || passwordAttempt !== null || steamWaiting)
             return
         setView("errorText", "")
-        socialWaiting = true
-        socialRemember = remember
-        socialProviderName = name
         // Armed before the browser opens, so that even a very quick answer is caught.
-        socialHelper.startFileWatcher()
+        if (!socialHelper.startFileWatcher()) {
+            setView("errorText", qsTr("Signing in through a social network is not available on this computer right now. Please sign in with your login and password.")
+                    + Theme.tr())
+            return
+        }
         if (!Qt.openUrlExternally(url)) {
-            socialWaiting = false
-            setView("statusText", "")
             setView("errorText", qsTr("The web browser could not be opened. Please try again.") + Theme.tr())
             return
         }
+        socialWaiting = true
+        socialRemember = remember
+        socialProviderName = name
+        socialTimeout.restart()
         setView("statusText", qsTr("Finish signing in with %1 in your web browser\u2026").arg(name) + Theme.tr())
+        setView("statusCancellable", true)
+    }
+
+    function endSocialWait() {
+        socialWaiting = false
+        socialTimeout.stop()
+        setView("statusText", "")
+        setView("statusCancellable", false)
+    }
+
+    // The player gave up on the browser: a late answer is then ignored.
+    function cancelSocial() {
+        if (!socialWaiting)
+            return
+        endSocialWait()
+        socialHelper.stopFileWatcher()
     }
 
     function finishSocial(success) {
         if (!socialWaiting)
             return
-        socialWaiting = false
-        setView("statusText", "")
+        endSocialWait()
         if (success) {
             completeSignIn(socialHelper.token(), socialHelper.login(), socialRemember)
             return
         }
+        socialHelper.stopFileWatcher()
         setView("errorText", qsTr("Signing in with %1 did not complete. Please try again.").arg(socialProviderName)
                 + Theme.tr())
     }
@@ -164,8 +191,9 @@ QtObject {
     // --- Steam ----------------------------------------------------------------------------
 
     function signInWithSteam() {
-        if (passwordAttempt !== null || steamTimeout.running)
+        if (passwordAttempt !== null || steamWaiting)
             return
+        steamWaiting = true
         setView("errorText", "")
         setView("busy", true)
         setView("statusText", qsTr("Signing in with Steam\u2026") + Theme.tr())
@@ -174,8 +202,9 @@ QtObject {
     }
 
     function finishSteam(success, errorMsg) {
-        if (!steamTimeout.running)
+        if (!steamWaiting)
             return
+        steamWaiting = false
         steamTimeout.stop()
         setView("busy", false)
         setView("statusText", "")
@@ -186,6 +215,9 @@ QtObject {
         }
         if (success)
             setView("errorText", qsTr("Steam did not name an account for this game. Please sign in with your login and password.")
+                    + Theme.tr())
+        else if (errorMsg === "The Steam exchange service on this computer belongs to another user.")
+            setView("errorText", qsTr("Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.")
                     + Theme.tr())
         else if (errorMsg.length > 0)
             setView("errorText", qsTr("Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.")

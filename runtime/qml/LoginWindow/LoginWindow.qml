@@ -14,6 +14,8 @@ AppWindow {
     property string errorText: ""
     // What is going on outside the form (Steam, the browser), shown with a spinner.
     property string statusText: ""
+    // The wait in statusText can be given up (the browser sign-in).
+    property bool statusCancellable: false
     property var socialProviders: []
     // The sign-in behaviour; absent where the launcher's QML types are not registered.
     property QtObject session: null
@@ -22,6 +24,7 @@ AppWindow {
     signal signInRequested(string login, string password, bool rememberMe)
     signal socialProviderRequested(string name, string url)
     signal steamSignInRequested()
+    signal statusCancelRequested()
 
     function submit() {
         if (!canSubmit)
@@ -39,6 +42,7 @@ AppWindow {
     onSignInRequested: if (session) session.signIn(login, password, rememberMe)
     onSocialProviderRequested: if (session) session.signInWithProvider(name, url, rememberMeBox.checked)
     onSteamSignInRequested: if (session) session.signInWithSteam()
+    onStatusCancelRequested: if (session) session.cancelSocial()
 
     Component.onCompleted: {
         if (typeof Settings !== "undefined" && Settings !== null && Settings.rememberMe()) {
@@ -137,7 +141,8 @@ AppWindow {
                     height: form.implicitHeight
                     x: (formScroller.width - width) / 2
                     y: Math.max(Theme.spacing.xxl, (formScroller.contentHeight - height) / 2)
-                    Keys.onEscapePressed: window.errorText = ""
+                    // Escape leaves a wait for the browser, or else clears the message.
+                    Keys.onEscapePressed: window.statusCancellable ? window.statusCancelRequested() : window.errorText = ""
 
                     Column {
                         id: form
@@ -187,6 +192,7 @@ AppWindow {
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: parent.width - Theme.size.iconSmall - Theme.spacing.s
+                                       - (cancelStatusLink.visible ? cancelStatusLink.width + Theme.spacing.s : 0)
                                 text: window.statusText
                                 color: Theme.colors.textMuted
                                 font.family: Theme.fontRegular
@@ -194,6 +200,15 @@ AppWindow {
                                 wrapMode: Text.Wrap
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
+                            }
+                            LinkText {
+                                id: cancelStatusLink
+                                objectName: "cancelStatusLink"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: window.statusCancellable
+                                text: qsTr("Cancel") + Theme.tr()
+                                pixelSize: Theme.type.small
+                                onClicked: window.statusCancelRequested()
                             }
                         }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QNetworkReply;
+
+namespace Quillon {
+
+// Every answer the sign-in reads comes from outside: a reply gets a time limit for the
+// whole exchange and a cap on the bytes it may bring. Past either it is aborted, so it
+// ends like any failed request (OperationCanceledError, then finished).
+class ReplyLimits
+{
+public:
+    static void apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes);
+};
+
+}
