@@ -3,6 +3,8 @@
 #include "game/LauncherManager.h"
 #include "login/LoginHelper.h"
 #include "login/SteamWorker.h"
+#include "news/BannersModel.h"
+#include "news/NewsReceiver.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
@@ -34,6 +36,8 @@ void registerQmlTypes()
 {
     // In this order: LauncherUpdater, LoginHelper, NewsReceiver, BannersModel, SteamWorker.
     qmlRegisterType<Quillon::LoginHelper>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LoginHelper");
+    qmlRegisterType<Quillon::NewsReceiver>(moduleUri, moduleMajorVersion, moduleMinorVersion, "NewsReceiver");
+    qmlRegisterType<BannersModel>(moduleUri, moduleMajorVersion, moduleMinorVersion, "BannersModel");
 
     qmlRegisterType<Quillon::SteamWorker>(moduleUri, moduleMajorVersion, moduleMinorVersion, "SteamWorker");
 }
