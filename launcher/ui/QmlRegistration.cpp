@@ -8,6 +8,7 @@
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
+#include "ui/PictureProvider.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 
@@ -30,6 +31,9 @@ void registerContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("UrlsManager"), &Quillon::UrlsManager::instance());
     context->setContextProperty(QStringLiteral("UIStyleManager"), &UIStyleManager::instance());
     context->setContextProperty(QStringLiteral("ConfigManager"), &Quillon::ConfigManager::instance());
+    // The news service's pictures, fetched and decoded within caps.
+    if (context->engine() && !context->engine()->imageProvider(QLatin1String(PictureProvider::providerName)))
+        context->engine()->addImageProvider(QLatin1String(PictureProvider::providerName), new PictureProvider);
 }
 
 void registerQmlTypes()

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,6 +61,8 @@ private slots:
     void bannersOpenTheirPages();
     void failureOffersRetry();
     void languageSwitchReloads();
+    void actionsOpenOnlyWebPages_data();
+    void actionsOpenOnlyWebPages();
 
 private:
     QQuickWindow *openMainWindow();
@@ -242,6 +245,37 @@ void MainWindowNewsTest::languageSwitchReloads()
                              10000);
     QTRY_COMPARE_WITH_TIMEOUT(feed()->property("bannersState").toString(), QStringLiteral("loaded"), 10000);
     LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
+}
+
+void MainWindowNewsTest::actionsOpenOnlyWebPages_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("openurl and https") << "openurl:https://orv.example/event?a=1" << "https://orv.example/event?a=1";
+    QTest::newRow("plain http address") << "http://127.0.0.1:8080/site/shop" << "http://127.0.0.1:8080/site/shop";
+    QTest::newRow("javascript") << "openurl:javascript:alert(1)" << "";
+    QTest::newRow("local file") << "openurl:file:///etc/passwd" << "";
+    QTest::newRow("data") << "data:text/html,<script>x</script>" << "";
+    QTest::newRow("user name before the host") << "openurl:https://orv.example@evil.example/" << "";
+    QTest::newRow("space inside") << "openurl:https://orv.example/a b" << "";
+    QTest::newRow("no host") << "openurl:https:///path" << "";
+    QTest::newRow("other action") << "shop" << "";
+}
+
+void MainWindowNewsTest::actionsOpenOnlyWebPages()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, opened);
+    QQmlComponent component(_engine.get());
+    component.setData("import QtQuick 2.15\n"
+                      "import \"qml/components/WebAddress.js\" as WebAddress\n"
+                      "QtObject { function address(action) { return WebAddress.fromAction(action) } }\n",
+                      _engine->baseUrl().resolved(QUrl(QStringLiteral("probe.qml"))));
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QVariant address;
+    QVERIFY(QMetaObject::invokeMethod(probe.get(), "address", Q_RETURN_ARG(QVariant, address), Q_ARG(QVariant, action)));
+    QCOMPARE(address.toString(), opened);
 }
 
 QTEST_MAIN(MainWindowNewsTest)

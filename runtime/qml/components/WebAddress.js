@@ -19,9 +19,10 @@ function fromAction(action) {
     return isWeb(address) ? address : ""
 }
 
-// A picture address safe to load, or "" (the place then shows its plain surface).
+// The picture of a web address, fetched and decoded within the launcher's caps, or "" (the
+// place then shows its plain surface).
 function picture(address) {
-    return isWeb(address) ? address : ""
+    return isWeb(address) ? "image://picture/" + Qt.btoa(encodeURIComponent(address)) : ""
 }
 
 // The locale of an interface language code ("pt-br" becomes "pt_BR").
