@@ -99,6 +99,7 @@ FocusScope {
             ActionButton {
                 id: actionButton
                 objectName: "bannerActionButton"
+                width: Math.max(implicitWidth, 168)
                 visible: banner.currentAddress.length > 0 && banner.actionText.length > 0
                 kind: "secondary"
                 text: banner.actionText
