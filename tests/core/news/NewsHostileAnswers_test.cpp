@@ -197,8 +197,9 @@ void NewsHostileAnswersTest::compressedBombIsRefused()
     QVERIFY(bannersLoaded.wait());
     QCOMPARE(bannersLoaded.at(0).at(0).toBool(), false);
     QCOMPARE(model.rowCount(), 0);
-    QVERIFY2(NewsServiceFixture::peakMemoryBytes() - peakBefore < 32 * megabyte,
-             qPrintable(QStringLiteral("peak memory grew by %1 bytes").arg(NewsServiceFixture::peakMemoryBytes() - peakBefore)));
+    const qint64 growth = NewsServiceFixture::peakMemoryBytes() - peakBefore;
+    qInfo("peak memory grew by %lld bytes", growth);
+    QVERIFY2(growth < 32 * megabyte, qPrintable(QString::number(growth)));
 }
 
 void NewsHostileAnswersTest::hugeBodyIsCutOff_data()
@@ -236,6 +237,7 @@ void NewsHostileAnswersTest::hugeBodyIsCutOff()
     QVERIFY(loaded.wait(20000));
     QCOMPARE(loaded.at(0).at(0).toBool(), false);
     QCOMPARE(receiver.errorMessage(), QString());
+    qInfo("the server sent %lld bytes before the launcher hung up", server.sent);
     QVERIFY2(server.sent < 20 * megabyte, qPrintable(QString::number(server.sent)));
 
     server.sent = 0;
@@ -244,8 +246,9 @@ void NewsHostileAnswersTest::hugeBodyIsCutOff()
     model.getBanners();
     QVERIFY(bannersLoaded.wait(20000));
     QCOMPARE(bannersLoaded.at(0).at(0).toBool(), false);
-    QVERIFY2(NewsServiceFixture::peakMemoryBytes() - peakBefore < 32 * megabyte,
-             qPrintable(QStringLiteral("peak memory grew by %1 bytes").arg(NewsServiceFixture::peakMemoryBytes() - peakBefore)));
+    const qint64 growth = NewsServiceFixture::peakMemoryBytes() - peakBefore;
+    qInfo("peak memory grew by %lld bytes", growth);
+    QVERIFY2(growth < 32 * megabyte, qPrintable(QString::number(growth)));
 }
 
 QTEST_GUILESS_MAIN(NewsHostileAnswersTest)
