@@ -36,6 +36,8 @@ GridView {
         spacing: Theme.spacing.l
         bottomPadding: Theme.spacing.l
         readonly property var smallBanners: grid.feed ? grid.feed.bannersOfSize("small") : []
+        // Banners that arrive after the articles grow the header; near the top it stays in view.
+        onHeightChanged: if (grid.currentIndex < grid.columns) Qt.callLater(grid.positionViewAtBeginning)
 
         BannerPlace {
             objectName: "bigBannerPlace"
