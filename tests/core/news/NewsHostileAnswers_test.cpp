@@ -1,16 +1,20 @@
 // Answers a hostile or broken news service may give: each is shown safely or refused, and
-// the launcher's memory stays bounded whatever the service sends.
+// the launcher's memory and waiting stay bounded whatever the service sends.
 
 #include "NewsServiceFixture.h"
 
 #include "news/BannersModel.h"
+#include "news/BoundedDownload.h"
 #include "news/NewsReceiver.h"
 #include "services/UrlsManager.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -115,6 +119,7 @@ private slots:
     void compressedBombIsRefused();
     void hugeBodyIsCutOff_data();
     void hugeBodyIsCutOff();
+    void silentServiceIsGivenUp();
 
 private:
     NewsServiceFixture _fixture;
@@ -249,6 +254,25 @@ void NewsHostileAnswersTest::hugeBodyIsCutOff()
     const qint64 growth = NewsServiceFixture::peakMemoryBytes() - peakBefore;
     qInfo("peak memory grew by %lld bytes", growth);
     QVERIFY2(growth < 32 * megabyte, qPrintable(QString::number(growth)));
+}
+
+void NewsHostileAnswersTest::silentServiceIsGivenUp()
+{
+    // Accepts the connection and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(Quillon::BoundedDownload::request(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/projects/7/news").arg(silent.serverPort()))));
+    const Quillon::BoundedDownload *download = Quillon::BoundedDownload::attach(reply, {1024, 300});
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(finished.wait(5000));
+    QVERIFY2(clock.elapsed() >= 250 && clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+    QVERIFY(download->cutOff());
+    delete reply;
 }
 
 QTEST_GUILESS_MAIN(NewsHostileAnswersTest)
