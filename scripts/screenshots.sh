@@ -37,9 +37,11 @@ if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
     # The news and banners come from the stand-in services, as in the demo.
     if [[ -x "$build_dir/standin/orv-standin" && -f "$ORV_SOURCE_ROOT/scripts/demo-services.sh" ]]; then
         source "$ORV_SOURCE_ROOT/scripts/demo-services.sh"
-        if start_services "$build_dir" >/dev/null; then
-            trap stop_services EXIT
-        else
+        # The services point the staged endpoints at themselves; the staged file comes back after.
+        saved_constants=$(mktemp)
+        cp "$dist_dir/api_constants.json" "$saved_constants" 2>/dev/null
+        trap 'stop_services; cp "$saved_constants" "$dist_dir/api_constants.json" 2>/dev/null; rm -f "$saved_constants"' EXIT
+        if ! start_services "$build_dir" >/dev/null; then
             echo "screenshots: the stand-in services did not start; the main window shows no news"
         fi
     fi
