@@ -64,7 +64,7 @@ void NewsReceiver::loadBannerNewsList()
     send(QUrl(UrlsManager::instance().bannerNewsUrl()), List::BannerNews);
 }
 
-QNetworkReply *NewsReceiver::send(const QUrl &address, List list)
+void NewsReceiver::send(const QUrl &address, List list)
 {
     quint64 &newest = list == List::News ? _newsLoad : _bannerNewsLoad;
     const quint64 load = ++newest;
@@ -97,7 +97,6 @@ QNetworkReply *NewsReceiver::send(const QUrl &address, List list)
                 _newsLoadPending = false;
         });
     }
-    return reply;
 }
 
 void NewsReceiver::onFinished(QNetworkReply *reply, List list, const QByteArray &body)

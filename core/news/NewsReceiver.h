@@ -39,7 +39,7 @@ signals:
 private:
     enum class List { News, BannerNews };
 
-    QNetworkReply *send(const QUrl &address, List list);
+    void send(const QUrl &address, List list);
     void onFinished(QNetworkReply *reply, List list, const QByteArray &body);
     void onFailed(QNetworkReply *reply, List list, const QByteArray &body);
     void parseNewsList(const QByteArray &body, QVariantList &list);
