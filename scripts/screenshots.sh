@@ -34,6 +34,17 @@ if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
     cmake --install "$build_dir" --prefix "$dist_dir" >/dev/null 2>&1 || true
     [[ -x "$dist_dir/launcher" ]] || skip "no staged launcher in $dist_dir"
     mkdir -p "$out_dir"
+    # The news and banners come from the stand-in services, as in the demo.
+    if [[ -x "$build_dir/standin/orv-standin" && -f "$ORV_SOURCE_ROOT/scripts/demo-services.sh" ]]; then
+        source "$ORV_SOURCE_ROOT/scripts/demo-services.sh"
+        # The services point the staged endpoints at themselves; the staged file comes back after.
+        saved_constants=$(mktemp)
+        cp "$dist_dir/api_constants.json" "$saved_constants" 2>/dev/null
+        trap 'stop_services; cp "$saved_constants" "$dist_dir/api_constants.json" 2>/dev/null; rm -f "$saved_constants"' EXIT
+        if ! start_services "$build_dir" >/dev/null; then
+            echo "screenshots: the stand-in services did not start; the main window shows no news"
+        fi
+    fi
 
     # One X server for all shots, big enough for the main window at scale 2.
     ORV_SCREENSHOTS_INNER=1 timeout 300 "$ORV_SOURCE_ROOT/tests/support/with-xvfb.sh" -screen 2600x1700x24 \
@@ -66,7 +77,8 @@ capture() {
         sleep 0.1
     done
     if [[ -n "$window_id" ]]; then
-        sleep 0.6 # first frames, fonts and images
+        # First frames, fonts and images; the main window also waits for its news and pictures.
+        if [[ $window == main ]]; then sleep 3; else sleep 0.6; fi
         if import -window "$window_id" "$target" 2>/dev/null; then
             echo "screenshots: saved $target"
         else

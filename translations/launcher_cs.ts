@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Zatím žádné novinky</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Zkusit znovu</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Nainstalovat</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Nejnovější zprávy</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Všechny novinky</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Více informací</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Nejnovější zprávy</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Všechny novinky</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Zatím žádné novinky. Brzy se vraťte!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Připraveno ke hře</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Zavřít</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Další novinky se nepodařilo načíst.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Novinky se nepodařilo načíst. Zkontrolujte připojení a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Hlavní novinky se nepodařilo načíst.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Nabídky se nepodařilo načíst.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Služba novinek neodpověděla včas.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Noch keine Neuigkeiten</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Installieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Neueste Meldungen</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Alle Neuigkeiten</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Mehr erfahren</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Neueste Meldungen</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Alle Neuigkeiten</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Noch keine Neuigkeiten. Schau bald wieder vorbei!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Bereit zum Spielen</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Weitere Neuigkeiten konnten nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Die Neuigkeiten konnten nicht geladen werden. Prüfe deine Verbindung und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Die Top-Neuigkeiten konnten nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Die Angebote konnten nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Der Nachrichtendienst hat nicht rechtzeitig geantwortet.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>No news yet</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Install</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Latest news</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>All news</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Learn more</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Latest news</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>All news</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>No news yet. Check back soon!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Ready to play</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>More news could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>The news could not be loaded. Check your connection and try again.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>The featured news could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>The offers could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>The news service did not answer in time.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Todavía no hay noticias</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Reintentar</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Instalar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Últimas noticias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas las noticias</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Más información</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Últimas noticias</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Todas las noticias</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Aún no hay noticias. ¡Vuelve pronto!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Listo para jugar</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>No se pudieron cargar más noticias.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>No se pudieron cargar las noticias. Comprueba tu conexión e inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>No se pudieron cargar las noticias destacadas.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>No se pudieron cargar las ofertas.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>El servicio de noticias no respondió a tiempo.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Aucune actualité pour le moment</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Réessayer</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Installer</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Dernières actualités</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Toutes les actualités</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>En savoir plus</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Dernières actualités</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Toutes les actualités</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Aucune actualité pour le moment. Revenez bientôt !</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Prêt à jouer</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Impossible de charger plus d&apos;actualités.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Impossible de charger les actualités. Vérifiez votre connexion et réessayez.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Impossible de charger les actualités à la une.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Impossible de charger les offres.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Le service d&apos;actualités n&apos;a pas répondu à temps.</translation>
         </message>
     </context>
     <context>

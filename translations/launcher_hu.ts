@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Még nincsenek hírek</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Újra</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Telepítés</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Legfrissebb hírek</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Összes hír</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>További információ</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Legfrissebb hírek</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Összes hír</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Még nincsenek hírek. Nézz vissza később!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Indulásra kész</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Bezárás</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>További híreket nem sikerült betölteni.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>A híreket nem sikerült betölteni. Ellenőrizd a kapcsolatot, és próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>A kiemelt híreket nem sikerült betölteni.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Az ajánlatokat nem sikerült betölteni.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>A hírszolgáltatás nem válaszolt időben.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Ancora nessuna notizia</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Riprova</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Installa</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Ultime notizie</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Tutte le notizie</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Scopri di più</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Ultime notizie</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Tutte le notizie</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Ancora nessuna notizia. Torna presto!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Pronto per giocare</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Impossibile caricare altre notizie.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Impossibile caricare le notizie. Controlla la connessione e riprova.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Impossibile caricare le notizie in evidenza.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Impossibile caricare le offerte.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Il servizio notizie non ha risposto in tempo.</translation>
         </message>
     </context>
     <context>

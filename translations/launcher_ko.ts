@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>아직 소식이 없습니다</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>다시 시도</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>설치</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>최신 뉴스</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>전체 뉴스</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>자세히 보기</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>최신 뉴스</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>전체 뉴스</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>아직 뉴스가 없습니다. 곧 다시 확인해 주세요!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>플레이 준비 완료</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>확인</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>소식을 더 불러오지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>소식을 불러오지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>주요 소식을 불러오지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>혜택 정보를 불러오지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>소식 서비스가 제시간에 응답하지 않았습니다.</translation>
         </message>
     </context>
     <context>

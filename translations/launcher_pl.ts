@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Brak aktualności</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Ponów</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Zainstaluj</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Najnowsze wiadomości</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Wszystkie wiadomości</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Dowiedz się więcej</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Najnowsze wiadomości</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Wszystkie wiadomości</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Na razie brak wiadomości. Zajrzyj wkrótce!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Gotowe do gry</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Nie udało się wczytać kolejnych aktualności.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Nie udało się wczytać aktualności. Sprawdź połączenie i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Nie udało się wczytać wyróżnionych aktualności.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Nie udało się wczytać ofert.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Serwis aktualności nie odpowiedział na czas.</translation>
         </message>
     </context>
     <context>

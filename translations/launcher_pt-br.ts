@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Ainda não há notícias</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Tentar novamente</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Instalar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Últimas notícias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas as notícias</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Saiba mais</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Últimas notícias</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Todas as notícias</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Ainda não há notícias. Volte em breve!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Pronto para jogar</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Não foi possível carregar mais notícias.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Não foi possível carregar as notícias. Verifique sua conexão e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Não foi possível carregar as notícias em destaque.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Não foi possível carregar as ofertas.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>O serviço de notícias não respondeu a tempo.</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Новостей пока нет</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Повторить</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>Установить</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Последние новости</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Все новости</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>Подробнее</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>Последние новости</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Все новости</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>Новостей пока нет. Загляните позже!</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>Готово к игре</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Не удалось загрузить больше новостей.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Не удалось загрузить новости. Проверьте подключение и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Не удалось загрузить главные новости.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Не удалось загрузить предложения.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Служба новостей не ответила вовремя.</translation>
         </message>
     </context>
     <context>

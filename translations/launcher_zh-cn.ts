@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>暂无新闻</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重试</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>安装</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新闻</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>了解更多</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>最新消息</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>全部新闻</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>暂无新闻，请稍后再来看看！</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>可以开始游戏</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>无法加载更多新闻。</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>无法加载新闻。请检查网络连接后重试。</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>无法加载精选新闻。</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>无法加载优惠信息。</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>新闻服务未能及时响应。</translation>
         </message>
     </context>
     <context>

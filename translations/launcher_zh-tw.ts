@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>目前還沒有新聞</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -210,6 +221,17 @@
         <message>
             <source>Install</source>
             <translation>安裝</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新聞</translation>
         </message>
     </context>
     <context>
@@ -470,18 +492,6 @@
             <translation>了解更多</translation>
         </message>
         <message>
-            <source>Latest news</source>
-            <translation>最新消息</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>全部新聞</translation>
-        </message>
-        <message>
-            <source>No news yet. Check back soon!</source>
-            <translation>暫無新聞，請稍後再來看看！</translation>
-        </message>
-        <message>
             <source>Ready to play</source>
             <translation>可以開始遊戲</translation>
         </message>
@@ -503,6 +513,36 @@
         <message>
             <source>OK</source>
             <translation>確定</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>無法載入更多新聞。</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>無法載入新聞。請檢查網路連線後再試一次。</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>無法載入精選新聞。</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>無法載入優惠資訊。</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>新聞服務未能及時回應。</translation>
         </message>
     </context>
     <context>

@@ -3,9 +3,12 @@
 #include "game/LauncherManager.h"
 #include "login/LoginHelper.h"
 #include "login/SteamWorker.h"
+#include "news/BannersModel.h"
+#include "news/NewsReceiver.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
+#include "ui/PictureProvider.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 
@@ -28,6 +31,9 @@ void registerContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("UrlsManager"), &Quillon::UrlsManager::instance());
     context->setContextProperty(QStringLiteral("UIStyleManager"), &UIStyleManager::instance());
     context->setContextProperty(QStringLiteral("ConfigManager"), &Quillon::ConfigManager::instance());
+    // The news service's pictures, fetched and decoded within caps.
+    if (context->engine() && !context->engine()->imageProvider(QLatin1String(PictureProvider::providerName)))
+        context->engine()->addImageProvider(QLatin1String(PictureProvider::providerName), new PictureProvider);
 }
 
 void registerQmlTypes()
@@ -35,6 +41,8 @@ void registerQmlTypes()
     // The module's types in their fixed order: LauncherUpdater, LoginHelper, NewsReceiver,
     // BannersModel, SteamWorker; those not built yet are left out of it.
     qmlRegisterType<Quillon::LoginHelper>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LoginHelper");
+    qmlRegisterType<Quillon::NewsReceiver>(moduleUri, moduleMajorVersion, moduleMinorVersion, "NewsReceiver");
+    qmlRegisterType<BannersModel>(moduleUri, moduleMajorVersion, moduleMinorVersion, "BannersModel");
 
     qmlRegisterType<Quillon::SteamWorker>(moduleUri, moduleMajorVersion, moduleMinorVersion, "SteamWorker");
 }

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../components"
+import "../components/WebAddress.js" as WebAddress
 
 // The launcher's main window: news and banners, the game's install, update, repair and
-// start, and the player's settings. newsList and banners are filled by the news services
-// (lists of the news and banner maps they deliver); newsLoading shows placeholders meanwhile.
+// start, and the player's settings. The news, banner news and banner groups come from the
+// news service through newsFeed.
 AppWindow {
     id: window
     styleKey: "main"
@@ -13,9 +14,8 @@ AppWindow {
     readonly property var manager: typeof LauncherManager !== "undefined" ? LauncherManager : null
     readonly property var settings: typeof Settings !== "undefined" ? Settings : null
 
-    property var newsList: []
-    property bool newsLoading: true
-    property var banners: []
+    // The interface language's locale, for the dates of the news.
+    readonly property string localeName: WebAddress.localeName(settings ? settings.languageCode() + Theme.tr() : "en")
     property string accountName: settings ? settings.login() : ""
     property bool gameInstalled: manager ? manager.gameInstalled : false
     property bool actionInProgress: manager ? manager.actionInProgress : false
@@ -36,6 +36,14 @@ AppWindow {
 
     signal newsItemRequested(var item)
     signal bannerRequested(var item)
+
+    onNewsItemRequested: newsArticle.show(item)
+    onBannerRequested: newsFeed.openAction(item.action)
+
+    NewsFeed {
+        id: newsFeed
+        objectName: "newsFeed"
+    }
     signal uninstallRequested()
     signal signOutRequested()
 
@@ -193,66 +201,27 @@ AppWindow {
             BannerView {
                 id: bannerArea
                 width: parent.width
+                objectName: "bannerNews"
                 height: Math.max(200, Math.min(300, parent.height * 0.52))
-                banners: window.banners
+                banners: newsFeed.bannerNewsList
+                areaState: newsFeed.bannerNewsState
+                errorText: newsFeed.bannerNewsError
+                retryText: qsTr("Retry") + Theme.tr()
+                onRetryRequested: newsFeed.reloadBannerNews()
                 fallbackTitle: qsTr("Welcome to Orv") + Theme.tr()
                 fallbackText: qsTr("Explore the marshlands, gather your party and carve your own legend.") + Theme.tr()
                 actionText: qsTr("Learn more") + Theme.tr()
                 onActionRequested: window.bannerRequested(item)
             }
 
-            Column {
+            LatestNews {
                 id: latestNews
                 width: parent.width
-                spacing: Theme.spacing.m
-                Item {
-                    width: parent.width
-                    height: newsTitle.implicitHeight
-                    Text {
-                        id: newsTitle
-                        text: qsTr("Latest news") + Theme.tr()
-                        color: Theme.colors.text
-                        font.family: Theme.fontBold
-                        font.weight: Font.Bold
-                        font.pixelSize: Theme.type.subtitle
-                    }
-                    LinkText {
-                        id: allNewsLink
-                        anchors.right: parent.right
-                        anchors.verticalCenter: newsTitle.verticalCenter
-                        text: qsTr("All news") + Theme.tr()
-                        pixelSize: Theme.type.small
-                        onClicked: window.currentSection = 1
-                    }
-                }
-                Row {
-                    id: latestNewsRow
-                    readonly property int columns: 3
-                    readonly property real cardWidth: (width - (columns - 1) * spacing) / columns
-                    width: parent.width
-                    height: Math.max(0, homeSection.height - bannerArea.height - mainColumn.spacing - newsTitle.height - latestNews.spacing)
-                    spacing: Theme.spacing.l
-                    clip: true
-                    Repeater {
-                        model: window.newsList.length > 0 ? window.newsList.slice(0, latestNewsRow.columns)
-                                                          : (window.newsLoading ? latestNewsRow.columns : 0)
-                        NewsCard {
-                            width: latestNewsRow.cardWidth
-                            height: latestNewsRow.height
-                            item: modelData
-                            onClicked: window.newsItemRequested(modelData)
-                        }
-                    }
-                    Text {
-                        visible: window.newsList.length === 0 && !window.newsLoading
-                        width: parent.width
-                        text: qsTr("No news yet. Check back soon!") + Theme.tr()
-                        color: Theme.colors.textMuted
-                        font.family: Theme.fontRegular
-                        font.pixelSize: Theme.type.body
-                        wrapMode: Text.Wrap
-                    }
-                }
+                feed: newsFeed
+                localeName: window.localeName
+                cardsHeight: Math.max(0, homeSection.height - bannerArea.height - mainColumn.spacing - 24 - spacing)
+                onArticleRequested: window.newsItemRequested(item)
+                onAllNewsRequested: window.currentSection = 1
             }
         }
 
@@ -274,37 +243,39 @@ AppWindow {
                 id: linksCard
                 width: parent.width
             }
+
+            BannerPlace {
+                objectName: "mediumBannerPlace"
+                width: parent.width
+                height: visible ? Math.min(140, Math.max(0, homeSection.height - y)) : 0
+                banners: newsFeed.bannersOfSize("medium")
+                areaState: newsFeed.bannersState
+                errorText: newsFeed.bannersError
+                onRetryRequested: newsFeed.reloadBanners()
+                onOpenRequested: newsFeed.openAction(action)
+            }
         }
     }
 
-    // News: every article loaded so far.
-    GridView {
+    // News: every article loaded so far, with the banner places of the tab.
+    NewsSection {
         id: newsSection
+        objectName: "newsSection"
         visible: window.currentSection === 1
         anchors.top: header.bottom
         anchors.bottom: footer.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: Theme.spacing.xl
-        readonly property int columns: Math.max(1, Math.floor((width + Theme.spacing.l) / (Theme.size.newsCardWidth + Theme.spacing.l)))
-        cellWidth: width / columns
-        cellHeight: 320 + Theme.spacing.l
-        clip: true
-        keyNavigationEnabled: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
-        model: window.newsList.length > 0 ? window.newsList : (window.newsLoading ? 6 : 0)
-        delegate: Item {
-            width: newsSection.cellWidth
-            height: newsSection.cellHeight
-            NewsCard {
-                anchors.fill: parent
-                anchors.rightMargin: Theme.spacing.l
-                anchors.bottomMargin: Theme.spacing.l
-                item: modelData
-                onClicked: window.newsItemRequested(modelData)
-            }
-        }
+        feed: newsFeed
+        localeName: window.localeName
+        onArticleRequested: window.newsItemRequested(item)
+    }
+
+    NewsArticle {
+        id: newsArticle
+        objectName: "newsArticle"
+        localeName: window.localeName
     }
 
     GameFooter {

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "WebAddress.js" as WebAddress
 
 // One news article: picture, date, title and teaser, from a news map of the news service
-// (title, text_short, date, image). Without a title it shows a placeholder shape while the
-// news list loads.
+// (title, text_short, date, image), all shown as plain text. Without an item it shows a
+// placeholder shape while the news list loads.
 AbstractButton {
     id: card
     property var item: null
@@ -11,8 +12,10 @@ AbstractButton {
     property string title: hasItem && item.title ? String(item.title) : ""
     property string summary: hasItem && item.text_short ? String(item.text_short) : ""
     property var date: hasItem ? item.date : undefined
-    property string imageUrl: hasItem && item.image ? String(item.image) : ""
-    readonly property bool placeholder: title.length === 0
+    property string imageUrl: hasItem ? WebAddress.picture(String(item.image || "")) : ""
+    // The interface language's locale name, for the date.
+    property string localeName: "en"
+    readonly property bool placeholder: !hasItem
 
     implicitWidth: Theme.size.newsCardWidth
     implicitHeight: 300
@@ -43,6 +46,8 @@ AbstractButton {
                 anchors.fill: parent
                 anchors.margins: Theme.size.borderWidth
                 source: card.imageUrl
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
                 visible: status === Image.Ready
@@ -62,7 +67,8 @@ AbstractButton {
             Text {
                 visible: !card.placeholder
                 width: parent.width
-                text: card.date ? Qt.formatDate(card.date, Qt.DefaultLocaleShortDate) : ""
+                text: card.date instanceof Date && !isNaN(card.date.getTime())
+                      ? card.date.toLocaleDateString(Qt.locale(card.localeName), Locale.ShortFormat) : ""
                 color: Theme.colors.accent
                 font.family: Theme.fontMedium
                 font.weight: Font.Medium
@@ -74,6 +80,7 @@ AbstractButton {
                 visible: !card.placeholder
                 width: parent.width
                 text: card.title
+                textFormat: Text.PlainText
                 color: Theme.colors.text
                 font.family: Theme.fontBold
                 font.weight: Font.Bold
@@ -88,6 +95,7 @@ AbstractButton {
                 width: parent.width
                 height: Math.max(0, parent.height - y)
                 text: card.summary
+                textFormat: Text.PlainText
                 color: Theme.colors.textMuted
                 font.family: Theme.fontRegular
                 font.pixelSize: Theme.type.small
