@@ -1,28 +1,26 @@
 #include "platform/DataProtection.h"
 #include "platform/PrivateFolders.h"
 
+#include "SealedText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <libsecret/secret.h>
 #include <mutex>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-// The token is sealed with AES-256-GCM under a random key of the user's. The key is kept
-// in the desktop's Secret Service (unlocked with the user's session) when one answers,
-// otherwise in a file that only the user can read. GCM's tag makes any change to the
-// stored text detectable.
+// The token is sealed (common/SealedText) under a random key of the user's. This file is the
+// key store: the key is kept in the desktop's Secret Service (unlocked with the user's session)
+// when one answers, otherwise in a file that only the user can read.
 namespace platform {
 namespace {
 
-constexpr size_t keySize = 32;
-constexpr size_t nonceSize = 12;
-constexpr size_t tagSize = 16;
+constexpr size_t keySize = sealedtext::keySize;
 const char *const keyFileName = "token.key";
 
 std::mutex errorMutex;
@@ -34,7 +32,7 @@ void setError(const std::string &error)
     lastError = error;
 }
 
-using Key = std::vector<unsigned char>;
+using Key = sealedtext::Key;
 
 const SecretSchema *keySchema()
 {
@@ -204,31 +202,6 @@ bool writeKeyFile(const Key &key)
     return written;
 }
 
-std::string base64(const std::vector<unsigned char> &bytes)
-{
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char *>(&text[0]), bytes.data(), static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
-bool fromBase64(const std::string &text, std::vector<unsigned char> &bytes)
-{
-    if (text.empty() || text.size() % 4 != 0)
-        return false;
-    bytes.assign(text.size() / 4 * 3, 0);
-    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char *>(text.data()), static_cast<int>(text.size()));
-    if (length < 0)
-        return false;
-    size_t padding = 0;
-    if (text[text.size() - 1] == '=')
-        ++padding;
-    if (text[text.size() - 2] == '=')
-        ++padding;
-    bytes.resize(static_cast<size_t>(length) - padding);
-    return true;
-}
-
 // Finds the user's key; creates one when asked to and none exists anywhere.
 bool userKey(Key &key, bool create)
 {
@@ -296,8 +269,7 @@ std::vector<Key> openingKeys()
 
 const std::string &protectedPrefix()
 {
-    static const std::string prefix = "orvp1:";
-    return prefix;
+    return sealedtext::prefix();
 }
 
 std::string lastDataProtectionError()
@@ -311,58 +283,27 @@ std::optional<std::string> protectForUser(const std::string &plain)
     Key key;
     if (!userKey(key, true))
         return std::nullopt;
-    std::vector<unsigned char> sealed(nonceSize + plain.size() + tagSize);
-    if (RAND_bytes(sealed.data(), nonceSize) != 1) {
-        setError("no random nonce could be made");
-        return std::nullopt;
-    }
-    EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
-    int length = 0;
-    bool ok = context
-        && EVP_EncryptInit_ex(context, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1
-        && EVP_EncryptUpdate(context, sealed.data() + nonceSize, &length,
-                             reinterpret_cast<const unsigned char *>(plain.data()), static_cast<int>(plain.size())) == 1
-        && EVP_EncryptFinal_ex(context, sealed.data() + nonceSize + length, &length) == 1
-        && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, tagSize, sealed.data() + nonceSize + plain.size()) == 1;
-    EVP_CIPHER_CTX_free(context);
-    if (!ok) {
-        setError("the token could not be encrypted");
-        return std::nullopt;
-    }
-    return protectedPrefix() + base64(sealed);
+    std::string error;
+    std::optional<std::string> sealed = sealedtext::seal(key, plain, error);
+    if (!sealed)
+        setError(error);
+    return sealed;
 }
 
 std::optional<std::string> unprotectForUser(const std::string &protectedText)
 {
-    if (protectedText.rfind(protectedPrefix(), 0) != 0) {
+    if (!sealedtext::looksSealed(protectedText)) {
         setError("the text is not protected");
-        return std::nullopt;
-    }
-    std::vector<unsigned char> sealed;
-    if (!fromBase64(protectedText.substr(protectedPrefix().size()), sealed) || sealed.size() < nonceSize + tagSize) {
-        setError("the stored token is damaged");
         return std::nullopt;
     }
     const std::vector<Key> keys = openingKeys();
     if (keys.empty())
         return std::nullopt;
-    const size_t cipherSize = sealed.size() - nonceSize - tagSize;
-    for (const Key &key : keys) {
-        std::string plain(cipherSize, '\0');
-        EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
-        int length = 0;
-        const bool ok = context
-            && EVP_DecryptInit_ex(context, EVP_aes_256_gcm(), nullptr, key.data(), sealed.data()) == 1
-            && EVP_DecryptUpdate(context, reinterpret_cast<unsigned char *>(&plain[0]), &length,
-                                 sealed.data() + nonceSize, static_cast<int>(cipherSize)) == 1
-            && EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, tagSize, sealed.data() + nonceSize + cipherSize) == 1
-            && EVP_DecryptFinal_ex(context, reinterpret_cast<unsigned char *>(&plain[0]) + length, &length) == 1;
-        EVP_CIPHER_CTX_free(context);
-        if (ok)
-            return plain;
-    }
-    setError("the stored token was changed or was sealed with another key");
-    return std::nullopt;
+    std::string error;
+    std::optional<std::string> plain = sealedtext::open(keys, protectedText, error);
+    if (!plain)
+        setError(error);
+    return plain;
 }
 
 }
