@@ -10,7 +10,9 @@ namespace orv::dl {
 
 class File {
 public:
-    enum class Mode { Read, ReadWrite, CreateReadWrite };
+    // CreateNewPrivate makes a file that must not exist yet (not even as a link), readable
+    // and writable by its owner only.
+    enum class Mode { Read, ReadWrite, CreateReadWrite, CreateNewPrivate };
 
     File() = default;
     ~File();

@@ -43,8 +43,11 @@ bool File::open(const std::string &path, Mode mode)
     case Mode::CreateReadWrite:
         flags |= O_RDWR | O_CREAT;
         break;
+    case Mode::CreateNewPrivate:
+        flags |= O_RDWR | O_CREAT | O_EXCL;
+        break;
     }
-    _handle = ::open(path.c_str(), flags, 0644);
+    _handle = ::open(path.c_str(), flags, mode == Mode::CreateNewPrivate ? 0600 : 0644);
     if (_handle < 0)
         return false;
     struct stat info;
