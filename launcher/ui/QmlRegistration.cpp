@@ -1,6 +1,7 @@
 #include "ui/QmlRegistration.h"
 
 #include "game/LauncherManager.h"
+#include "game/UninstallManager.h"
 #include "login/LoginHelper.h"
 #include "login/SteamWorker.h"
 #include "services/ConfigManager.h"
@@ -25,6 +26,7 @@ void registerContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("LauncherManager"), &LauncherManager::instance());
     context->setContextProperty(QStringLiteral("Settings"), &Quillon::Settings::instance());
     context->setContextProperty(QStringLiteral("WindowController"), &WindowController::instance());
+    context->setContextProperty(QStringLiteral("UninstallManager"), &UninstallManager::instance());
     context->setContextProperty(QStringLiteral("UrlsManager"), &Quillon::UrlsManager::instance());
     context->setContextProperty(QStringLiteral("UIStyleManager"), &UIStyleManager::instance());
     context->setContextProperty(QStringLiteral("ConfigManager"), &Quillon::ConfigManager::instance());

@@ -40,6 +40,7 @@ AppWindow {
     signal signOutRequested()
 
     onActionInProgressChanged: if (!actionInProgress) paused = false
+    onUninstallRequested: uninstallDialog.start()
 
     function startAction(action) {
         if (!manager)
@@ -356,6 +357,11 @@ AppWindow {
         }
         // The interface switches language as soon as one is picked.
         onLanguageChosen: if (window.manager) window.manager.setAppLanguage(code)
+    }
+
+    UninstallDialog {
+        id: uninstallDialog
+        onClosed: footer.actionButton.forceActiveFocus()
     }
 
     InstallDialog {
