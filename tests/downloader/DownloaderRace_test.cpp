@@ -6,6 +6,7 @@
 #include "ContentFixture.h"
 #include "DownloaderEvents.h"
 #include "StandinProcess.h"
+#include "TreeFingerprint.h"
 #include "orv_downloader.h"
 
 #include <QDir>
@@ -22,29 +23,6 @@
 #include <thread>
 
 namespace {
-
-// Every entry below folder, links not followed: kind, link target or content.
-QMap<QString, QByteArray> fingerprint(const QString &folder)
-{
-    QMap<QString, QByteArray> result;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString name = QDir(folder).relativeFilePath(path);
-        if (info.isSymLink()) {
-            result.insert(name, "link:" + QFile::encodeName(info.symLinkTarget()));
-        } else if (info.isDir()) {
-            result.insert(name, "folder");
-        } else {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            result.insert(name, "file:" + QByteArray::number(int(info.permissions())) + ':' + file.readAll());
-        }
-    }
-    return result;
-}
 
 bool copyTree(const QString &from, const QString &to)
 {
@@ -104,7 +82,7 @@ private slots:
         const QString outside = fixture.workPath(QStringLiteral("outside"));
         for (const char *name : {"big.pak", "text.dat", "keep.txt"})
             ContentFixture::writeData(outside + '/' + QLatin1String(name), 3000, 99);
-        const QMap<QString, QByteArray> before = fingerprint(outside);
+        const QMap<QString, QByteArray> before = treeFingerprint(outside);
         const QByteArray data = QFile::encodeName(game + QStringLiteral("/data"));
         const QByteArray decoy = QFile::encodeName(game + QStringLiteral("/decoy"));
 
@@ -137,7 +115,7 @@ private slots:
             outcomes[outcome < 0 ? 2 : outcome] += 1;
             swapped += swaps > 0;
 
-            const QMap<QString, QByteArray> after = fingerprint(outside);
+            const QMap<QString, QByteArray> after = treeFingerprint(outside);
             if (after != before) {
                 QStringList changed;
                 for (const QString &name : before.keys() + after.keys()) {

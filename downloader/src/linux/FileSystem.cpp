@@ -1,5 +1,7 @@
 #include "../FileSystem.h"
 
+#include "StatStatus.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -33,16 +35,8 @@ std::string FileSystem::absolutePath(const std::string &path)
 
 FileSystem::Status FileSystem::status(const std::string &path)
 {
-    Status result;
     struct stat info;
-    if (lstat(path.c_str(), &info) != 0)
-        return result;
-    result.exists = true;
-    result.isRegular = S_ISREG(info.st_mode);
-    result.isDirectory = S_ISDIR(info.st_mode);
-    result.isSymlink = S_ISLNK(info.st_mode);
-    result.size = uint64_t(info.st_size);
-    return result;
+    return lstat(path.c_str(), &info) == 0 ? statusOf(info) : Status();
 }
 
 bool FileSystem::makePath(const std::string &path)

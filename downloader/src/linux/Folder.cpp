@@ -1,5 +1,7 @@
 #include "../Folder.h"
 
+#include "StatStatus.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -123,14 +125,7 @@ FileSystem::Status Folder::status(const std::string &relative) const
         return result;
     }
     struct stat info;
-    if (::fstatat(parent.fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return result;
-    result.exists = true;
-    result.isRegular = S_ISREG(info.st_mode);
-    result.isDirectory = S_ISDIR(info.st_mode);
-    result.isSymlink = S_ISLNK(info.st_mode);
-    result.size = uint64_t(info.st_size);
-    return result;
+    return ::fstatat(parent.fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 ? statusOf(info) : result;
 }
 
 bool Folder::makeFolders(const std::string &relative, std::string &error) const

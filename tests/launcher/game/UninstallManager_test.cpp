@@ -3,13 +3,13 @@
 // outside folder) whose every name, kind, link target and byte must be the same afterwards.
 
 #include "IsolatedUserEnvironment.h"
+#include "TreeFingerprint.h"
 #include "game/LauncherManager.h"
 #include "game/UninstallManager.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -42,31 +42,6 @@ void makeGame(const QString &folder)
     writeFile(folder + QStringLiteral("/data/a.bin"), "a");
     writeFile(folder + QStringLiteral("/data/b.bin"), "b");
     writeFile(folder + QStringLiteral("/readme.txt"), "readme");
-}
-
-// Every entry below folder, links not followed: kind, link target or content.
-QMap<QString, QByteArray> fingerprint(const QString &folder)
-{
-    QMap<QString, QByteArray> result;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString name = QDir(folder).relativeFilePath(path);
-        if (name == QLatin1String("launcher_settings.ini"))
-            continue;  // the launcher's own settings: the uninstall records itself there
-        if (info.isSymLink())
-            result.insert(name, "link:" + QFile::encodeName(info.symLinkTarget()));
-        else if (info.isDir())
-            result.insert(name, "folder");
-        else {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            result.insert(name, "file:" + file.readAll());
-        }
-    }
-    return result;
 }
 
 } // namespace
@@ -117,9 +92,11 @@ private:
     {
         QMap<QString, QByteArray> all;
         for (const QString &folder : {_home, _launcher, _outside}) {
-            const QMap<QString, QByteArray> part = fingerprint(folder);
-            for (auto it = part.begin(); it != part.end(); ++it)
-                all.insert(folder + '/' + it.key(), it.value());
+            const QMap<QString, QByteArray> part = treeFingerprint(folder);
+            for (auto it = part.begin(); it != part.end(); ++it) {
+                if (it.key() != QLatin1String("launcher_settings.ini"))  // the uninstall records itself there
+                    all.insert(folder + '/' + it.key(), it.value());
+            }
         }
         return all;
     }
