@@ -344,8 +344,11 @@ private slots:
         std::thread swapper;
         if (kind == "swapped") {
             makeGame(game);
-            for (int i = 0; i < 400; ++i)
+            // The same names outside: a removal that followed the link would take them.
+            for (int i = 0; i < 400; ++i) {
                 writeFile(game + QStringLiteral("/sub/file%1.bin").arg(i), "x");
+                writeFile(_outside + QStringLiteral("/swap/file%1.bin").arg(i), "outside");
+            }
             writeFile(game + QStringLiteral("/sub/a.bin"));
             QVERIFY(QFile::link(_outside + QStringLiteral("/swap"), game + QStringLiteral("/evil")));
             const QByteArray sub = QFile::encodeName(game + QStringLiteral("/sub"));
