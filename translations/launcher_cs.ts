@@ -608,4 +608,67 @@
             <translation>Uložit</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Odinstalovat Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Kontroluje se složka hry…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Odstraňují se soubory hry… %1 %</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Všechny soubory ve složce %1 budou odstraněny (%2 na disku). Nastavení launcheru zůstane beze změny.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zavřít</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušit</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Odinstalovat</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Není nastavena žádná složka hry, takže není co odinstalovat.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>Složka hry je kořenem disku. Launcher ji neodstraní.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>Složka hry je vaše domovská složka nebo ji obsahuje. Launcher ji neodstraní.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>Složka hry obsahuje samotný launcher. Launcher ji neodstraní.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>Složka hry je symbolický odkaz. Launcher jeho prostřednictvím nic neodstraní.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Probíhá stahování. Počkejte, až skončí, a pak hru odinstalujte.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Složku hry nelze přečíst. Nic nebylo odstraněno.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>V této složce nebyla nalezena žádná nainstalovaná hra, takže nic nebylo odstraněno.</translation>
+        </message>
+    </context>
 </TS>

@@ -608,4 +608,67 @@
             <translation>Speichern</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Orv deinstallieren</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Der Spielordner wird geprüft…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Die Spieldateien werden gelöscht… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Alle Dateien in %1 werden gelöscht (%2 auf dem Datenträger). Deine Launcher-Einstellungen bleiben erhalten.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Deinstallieren</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Es ist kein Spielordner festgelegt, daher gibt es nichts zu deinstallieren.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>Der Spielordner ist das Stammverzeichnis eines Laufwerks. Der Launcher löscht ihn nicht.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>Der Spielordner ist dein Benutzerordner oder enthält ihn. Der Launcher löscht ihn nicht.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>Der Spielordner enthält den Launcher selbst. Der Launcher löscht ihn nicht.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>Der Spielordner ist eine symbolische Verknüpfung. Der Launcher löscht nichts über sie.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Ein Download läuft. Warte, bis er beendet ist, und deinstalliere dann.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Der Spielordner kann nicht gelesen werden. Es wurde nichts gelöscht.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>In diesem Ordner wurde kein installiertes Spiel gefunden, daher wurde nichts gelöscht.</translation>
+        </message>
+    </context>
 </TS>

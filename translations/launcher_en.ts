@@ -608,4 +608,67 @@
             <translation>Save</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Uninstall Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Looking at the game folder…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Deleting the game files… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Uninstall</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>No game folder is set, so there is nothing to uninstall.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>The game folder is the root of a drive. The launcher will not delete it.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>The game folder is your home folder or contains it. The launcher will not delete it.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>The game folder contains the launcher itself. The launcher will not delete it.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>The game folder is a symbolic link. The launcher will not delete anything through it.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>A download is running. Wait until it ends, then uninstall.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>The game folder cannot be read. Nothing was deleted.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>No installed game was found in this folder, so nothing was deleted.</translation>
+        </message>
+    </context>
 </TS>

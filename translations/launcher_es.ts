@@ -608,4 +608,67 @@
             <translation>Guardar</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Desinstalar Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Revisando la carpeta del juego…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Eliminando los archivos del juego… %1 %</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Se eliminarán todos los archivos de %1 (%2 en disco). La configuración del launcher se mantiene.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Desinstalar</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>No hay ninguna carpeta del juego definida, así que no hay nada que desinstalar.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>La carpeta del juego es la raíz de una unidad. El launcher no la eliminará.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>La carpeta del juego es tu carpeta personal o la contiene. El launcher no la eliminará.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>La carpeta del juego contiene el propio launcher. El launcher no la eliminará.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>La carpeta del juego es un enlace simbólico. El launcher no eliminará nada a través de él.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Hay una descarga en curso. Espera a que termine y luego desinstala.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>No se puede leer la carpeta del juego. No se ha eliminado nada.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>No se encontró ningún juego instalado en esta carpeta, así que no se ha eliminado nada.</translation>
+        </message>
+    </context>
 </TS>

@@ -608,4 +608,67 @@
             <translation>Enregistrer</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Désinstaller Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Examen du dossier du jeu…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Suppression des fichiers du jeu… %1 %</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Tous les fichiers de %1 seront supprimés (%2 sur le disque). Les paramètres du lanceur sont conservés.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Désinstaller</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Aucun dossier de jeu n’est défini : il n’y a rien à désinstaller.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>Le dossier du jeu est la racine d’un disque. Le lanceur ne le supprimera pas.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>Le dossier du jeu est votre dossier personnel ou le contient. Le lanceur ne le supprimera pas.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>Le dossier du jeu contient le lanceur lui-même. Le lanceur ne le supprimera pas.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>Le dossier du jeu est un lien symbolique. Le lanceur ne supprimera rien à travers lui.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Un téléchargement est en cours. Attendez qu’il se termine, puis désinstallez.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Le dossier du jeu est illisible. Rien n’a été supprimé.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>Aucun jeu installé n’a été trouvé dans ce dossier : rien n’a été supprimé.</translation>
+        </message>
+    </context>
 </TS>

@@ -608,4 +608,67 @@
             <translation>Mentés</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Az Orv eltávolítása</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>A játékmappa ellenőrzése…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>A játékfájlok törlése… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>A(z) %1 mappa minden fájlja törlődik (%2 a lemezen). Az indító beállításai megmaradnak.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Bezárás</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Eltávolítás</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Nincs megadva játékmappa, így nincs mit eltávolítani.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>A játékmappa egy meghajtó gyökere. Az indító nem törli.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>A játékmappa a saját mappája, vagy tartalmazza azt. Az indító nem törli.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>A játékmappa magát az indítót is tartalmazza. Az indító nem törli.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>A játékmappa szimbolikus hivatkozás. Az indító semmit sem töröl rajta keresztül.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Letöltés van folyamatban. Várja meg a végét, majd távolítsa el a játékot.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>A játékmappa nem olvasható. Semmi sem lett törölve.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>Ebben a mappában nem található telepített játék, így semmi sem lett törölve.</translation>
+        </message>
+    </context>
 </TS>

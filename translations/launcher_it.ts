@@ -608,4 +608,67 @@
             <translation>Salva</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Disinstalla Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Controllo della cartella del gioco…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Eliminazione dei file del gioco… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Tutti i file in %1 verranno eliminati (%2 su disco). Le impostazioni del launcher restano invariate.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Disinstalla</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Non è impostata alcuna cartella del gioco, quindi non c’è nulla da disinstallare.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>La cartella del gioco è la radice di un’unità. Il launcher non la eliminerà.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>La cartella del gioco è la tua cartella home o la contiene. Il launcher non la eliminerà.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>La cartella del gioco contiene il launcher stesso. Il launcher non la eliminerà.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>La cartella del gioco è un collegamento simbolico. Il launcher non eliminerà nulla attraverso di esso.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>È in corso un download. Attendi che finisca, poi disinstalla.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Impossibile leggere la cartella del gioco. Non è stato eliminato nulla.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>In questa cartella non è stato trovato alcun gioco installato, quindi non è stato eliminato nulla.</translation>
+        </message>
+    </context>
 </TS>

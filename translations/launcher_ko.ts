@@ -608,4 +608,67 @@
             <translation>저장</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Orv 제거</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>게임 폴더를 확인하는 중…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>게임 파일을 삭제하는 중… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>%1 안의 모든 파일이 삭제됩니다(디스크 사용량 %2). 런처 설정은 그대로 유지됩니다.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>제거</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>게임 폴더가 설정되지 않아 제거할 것이 없습니다.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>게임 폴더가 드라이브의 루트입니다. 런처는 이 폴더를 삭제하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>게임 폴더가 홈 폴더이거나 홈 폴더를 포함합니다. 런처는 이 폴더를 삭제하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>게임 폴더에 런처 자체가 들어 있습니다. 런처는 이 폴더를 삭제하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>게임 폴더가 심볼릭 링크입니다. 런처는 이 링크를 통해 아무것도 삭제하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>다운로드가 진행 중입니다. 끝날 때까지 기다린 후 제거하세요.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>게임 폴더를 읽을 수 없습니다. 아무것도 삭제되지 않았습니다.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>이 폴더에서 설치된 게임을 찾지 못해 아무것도 삭제되지 않았습니다.</translation>
+        </message>
+    </context>
 </TS>

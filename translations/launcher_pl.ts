@@ -608,4 +608,67 @@
             <translation>Zapisz</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Odinstaluj Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Sprawdzanie folderu gry…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Usuwanie plików gry… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Wszystkie pliki w %1 zostaną usunięte (%2 na dysku). Ustawienia launchera pozostaną bez zmian.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Odinstaluj</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Nie ustawiono folderu gry, więc nie ma czego odinstalować.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>Folder gry to katalog główny dysku. Launcher go nie usunie.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>Folder gry to Twój folder domowy lub go zawiera. Launcher go nie usunie.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>Folder gry zawiera sam launcher. Launcher go nie usunie.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>Folder gry jest dowiązaniem symbolicznym. Launcher niczego przez nie nie usunie.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Trwa pobieranie. Poczekaj, aż się zakończy, a potem odinstaluj.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Nie można odczytać folderu gry. Nic nie zostało usunięte.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>W tym folderze nie znaleziono zainstalowanej gry, więc nic nie zostało usunięte.</translation>
+        </message>
+    </context>
 </TS>

@@ -608,4 +608,67 @@
             <translation>Salvar</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Desinstalar Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Verificando a pasta do jogo…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Excluindo os arquivos do jogo… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Todos os arquivos em %1 serão excluídos (%2 em disco). As configurações do launcher continuam como estão.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Desinstalar</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Nenhuma pasta do jogo foi definida, então não há nada para desinstalar.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>A pasta do jogo é a raiz de uma unidade. O launcher não vai excluí-la.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>A pasta do jogo é a sua pasta pessoal ou a contém. O launcher não vai excluí-la.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>A pasta do jogo contém o próprio launcher. O launcher não vai excluí-la.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>A pasta do jogo é um link simbólico. O launcher não vai excluir nada através dele.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Um download está em andamento. Aguarde o término e depois desinstale.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Não foi possível ler a pasta do jogo. Nada foi excluído.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>Nenhum jogo instalado foi encontrado nesta pasta, então nada foi excluído.</translation>
+        </message>
+    </context>
 </TS>

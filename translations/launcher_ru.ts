@@ -608,4 +608,67 @@
             <translation>Сохранить</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>Удаление Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>Проверяем папку игры…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>Удаляем файлы игры… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>Все файлы в папке %1 будут удалены (%2 на диске). Настройки лаунчера останутся без изменений.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>Папка игры не задана, удалять нечего.</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>Папка игры — корень диска. Лаунчер не будет её удалять.</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>Папка игры — ваша домашняя папка или содержит её. Лаунчер не будет её удалять.</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>Папка игры содержит сам лаунчер. Лаунчер не будет её удалять.</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>Папка игры — символическая ссылка. Лаунчер ничего не будет удалять через неё.</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>Идёт загрузка. Дождитесь её окончания, затем удалите игру.</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>Не удаётся прочитать папку игры. Ничего не удалено.</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>В этой папке не найдена установленная игра, поэтому ничего не удалено.</translation>
+        </message>
+    </context>
 </TS>

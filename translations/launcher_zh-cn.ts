@@ -608,4 +608,67 @@
             <translation>保存</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>卸载 Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>正在检查游戏文件夹…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>正在删除游戏文件… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>%1 中的所有文件都将被删除（占用磁盘 %2）。启动器设置保持不变。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>卸载</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>未设置游戏文件夹，没有可卸载的内容。</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>游戏文件夹是磁盘的根目录。启动器不会删除它。</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>游戏文件夹是您的主文件夹或包含主文件夹。启动器不会删除它。</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>游戏文件夹包含启动器本身。启动器不会删除它。</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>游戏文件夹是一个符号链接。启动器不会通过它删除任何内容。</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>正在下载。请等待下载结束后再卸载。</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>无法读取游戏文件夹。未删除任何内容。</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>此文件夹中未找到已安装的游戏，因此未删除任何内容。</translation>
+        </message>
+    </context>
 </TS>

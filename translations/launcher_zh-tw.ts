@@ -608,4 +608,67 @@
             <translation>儲存</translation>
         </message>
     </context>
+    <context>
+        <name>UninstallDialog</name>
+        <message>
+            <source>Uninstall Orv</source>
+            <translation>解除安裝 Orv</translation>
+        </message>
+        <message>
+            <source>Looking at the game folder…</source>
+            <translation>正在檢查遊戲資料夾…</translation>
+        </message>
+        <message>
+            <source>Deleting the game files… %1%</source>
+            <translation>正在刪除遊戲檔案… %1%</translation>
+        </message>
+        <message>
+            <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
+            <translation>%1 中的所有檔案都將被刪除（佔用磁碟 %2）。啟動器設定保持不變。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Uninstall</source>
+            <translation>解除安裝</translation>
+        </message>
+        <message>
+            <source>No game folder is set, so there is nothing to uninstall.</source>
+            <translation>尚未設定遊戲資料夾，沒有可解除安裝的內容。</translation>
+        </message>
+        <message>
+            <source>The game folder is the root of a drive. The launcher will not delete it.</source>
+            <translation>遊戲資料夾是磁碟的根目錄。啟動器不會刪除它。</translation>
+        </message>
+        <message>
+            <source>The game folder is your home folder or contains it. The launcher will not delete it.</source>
+            <translation>遊戲資料夾是您的主資料夾或包含主資料夾。啟動器不會刪除它。</translation>
+        </message>
+        <message>
+            <source>The game folder contains the launcher itself. The launcher will not delete it.</source>
+            <translation>遊戲資料夾包含啟動器本身。啟動器不會刪除它。</translation>
+        </message>
+        <message>
+            <source>The game folder is a symbolic link. The launcher will not delete anything through it.</source>
+            <translation>遊戲資料夾是一個符號連結。啟動器不會透過它刪除任何內容。</translation>
+        </message>
+        <message>
+            <source>A download is running. Wait until it ends, then uninstall.</source>
+            <translation>正在下載。請等待下載結束後再解除安裝。</translation>
+        </message>
+        <message>
+            <source>The game folder cannot be read. Nothing was deleted.</source>
+            <translation>無法讀取遊戲資料夾。未刪除任何內容。</translation>
+        </message>
+        <message>
+            <source>No installed game was found in this folder, so nothing was deleted.</source>
+            <translation>此資料夾中找不到已安裝的遊戲，因此未刪除任何內容。</translation>
+        </message>
+    </context>
 </TS>

@@ -1,6 +1,6 @@
 #pragma once
-// An open file of the game folder (one back end per OS). Never follows a symbolic link
-// in its last component; the caller checks the folders above it with FileSystem.
+// An open file (one back end per OS). Never follows a symbolic link in its last part; opened
+// through a Folder, no part of the way is followed either.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,9 +8,13 @@
 
 namespace orv::dl {
 
+class Folder;
+
 class File {
 public:
-    enum class Mode { Read, ReadWrite, CreateReadWrite };
+    // CreateNewPrivate makes a file that must not exist yet (not even as a link), readable
+    // and writable by its owner only.
+    enum class Mode { Read, ReadWrite, CreateReadWrite, CreateNewPrivate };
 
     File() = default;
     ~File();
@@ -20,6 +24,8 @@ public:
     File &operator=(const File &) = delete;
 
     bool open(const std::string &path, Mode mode);
+    // Opens relative below folder, never through a symbolic link (see Folder).
+    bool open(const Folder &folder, const std::string &relative, Mode mode);
     bool isOpen() const { return _handle >= 0; }
     void close();
 

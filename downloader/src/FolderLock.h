@@ -6,6 +6,8 @@
 
 namespace orv::dl {
 
+class Folder;
+
 class FolderLock {
 public:
     FolderLock() = default;
@@ -14,9 +16,12 @@ public:
     FolderLock &operator=(const FolderLock &) = delete;
 
     bool tryLock(const std::string &lockFile);
+    bool tryLock(const Folder &folder, const std::string &relative);
     void unlock();
 
 private:
+    bool lockOpened();
+
     int _handle = -1;
 };
 

@@ -8,8 +8,12 @@
 // manifest becomes the installed one (written atomically), only then "finished".
 // Repair: every file is hashed at its chunk boundaries; bad or missing chunks are
 // written in place.
+// The game folder is opened once; every file of the job is reached through it, never
+// through a symbolic link inside it (see Folder).
 
 #include "Config.h"
+#include "FileSystem.h"
+#include "Folder.h"
 #include "FolderLock.h"
 #include "JobControl.h"
 #include "Journal.h"
@@ -52,32 +56,42 @@ private:
         uint32_t chunk;
     };
     struct Location {
-        std::string path;
+        std::string path;  // below the game folder
         uint64_t offset;
     };
     struct DigestHash {
         size_t operator()(const Digest &digest) const;
     };
 
+    static constexpr size_t MaxLocationsPerChunk = 4;
+
+    static std::string parentOf(const std::string &path);
+
+    // Job.cpp: the course of the job.
     bool prepare();
     bool fetchRelease();
-    bool planUpdate();
-    bool planRepair();
-    bool checkFreeSpace(uint64_t bytesToWrite);
-    bool reuseLocalChunks();
-    bool download();
-    bool finishFiles();
-    bool apply();
-
-    void collectLocations(const Manifest &manifest);
-    bool writeChunk(uint32_t chunk, const uint8_t *data);
-    bool verifyChunkAt(const std::string &path, uint64_t offset, const ChunkInfo &chunk,
-                       std::vector<uint8_t> &scratch) const;
     void parallelFor(size_t count, const std::function<void(size_t)> &body);
     void phase(const char *text);
     void fail(const std::string &message);
     bool failed();
-    std::string targetPath(const FileEntry &file) const { return _root + "/" + file.path; }
+
+    // JobPlanning.cpp
+    bool planUpdate();
+    bool planRepair();
+    FileSystem::Status checkedStatus(const FileEntry &file);
+    bool checkFreeSpace(uint64_t bytesToWrite);
+    void collectLocations(const Manifest &manifest);
+
+    // JobFetching.cpp
+    bool reuseLocalChunks();
+    bool download();
+    bool writeChunk(uint32_t chunk, const uint8_t *data);
+    bool verifyChunkAt(const std::string &path, uint64_t offset, const ChunkInfo &chunk,
+                       std::vector<uint8_t> &scratch) const;
+
+    // JobApplying.cpp
+    bool finishFiles();
+    bool apply();
 
     Kind _kind;
     std::string _token;
@@ -86,8 +100,9 @@ private:
     Events _events;
 
     Config _config;
-    std::string _root;
-    std::string _stateFolder;
+    std::string _root;  // absolute, for messages; files are reached through _game
+    Folder _game;
+    std::string _stateFolder;  // below _game, as every path the job keeps
     std::string _stagingFolder;
     FolderLock _lock;
     Manifest _installed;

@@ -1,11 +1,11 @@
 #include "Journal.h"
 
 #include "File.h"
-#include "FileSystem.h"
 
 #include <zlib.h>
 
 #include <cstring>
+#include <utility>
 
 namespace orv::dl {
 
@@ -37,6 +37,13 @@ uint32_t get32(const uint8_t *in)
 
 bool Journal::open(const std::string &path, const Digest &target, std::string &error)
 {
+    File file;
+    file.open(path, File::Mode::CreateReadWrite);
+    return open(std::move(file), path, target, error);
+}
+
+bool Journal::open(File file, const std::string &path, const Digest &target, std::string &error)
+{
     close();
     std::lock_guard<std::mutex> lock(_mutex);
     _recorded.clear();
@@ -47,8 +54,9 @@ bool Journal::open(const std::string &path, const Digest &target, std::string &e
     std::memcpy(header + 8, target.data(), 32);
     put32(header + 40, checksum(header, 40));
 
-    const bool existed = FileSystem::status(path).isRegular;
-    if (!_file.open(path, File::Mode::CreateReadWrite)) {
+    _file = std::move(file);
+    const bool existed = _file.isOpen() && _file.size() > 0;
+    if (!_file.isOpen()) {
         error = "cannot open the download journal " + path + ": " + File::lastError();
         return false;
     }

@@ -22,8 +22,10 @@ public:
 
     ~Journal() { close(); }
 
-    // Opens the journal of target; a journal of another target is discarded
-    // (reported through wasReset so the caller drops that target's staged files).
+    // Takes over the journal file the caller opened (created if new) at path; a journal of
+    // another target is discarded (reported through wasReset so the caller drops that
+    // target's staged files).
+    bool open(File file, const std::string &path, const Digest &target, std::string &error);
     bool open(const std::string &path, const Digest &target, std::string &error);
     bool wasReset() const { return _wasReset; }
     const std::vector<Entry> &recorded() const { return _recorded; }

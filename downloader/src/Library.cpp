@@ -27,14 +27,22 @@ public:
 
     void shutdown()
     {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            stopLocked();
+            _initialised = false;
+        }
+        // Joined without the library lock: a finished or error callback running right now
+        // calls dl_stop, which takes that lock (it then finds no job and returns).
+        _dispatcher.stop();
+        // A start that slipped in meanwhile (from that callback or another thread) ends too.
         std::lock_guard<std::mutex> lock(_mutex);
         stopLocked();
-        _dispatcher.stop();
+        _initialised = false;
         _dispatcher.setFinished(nullptr);
         _dispatcher.setError(nullptr);
         _dispatcher.setProgress(nullptr);
         _dispatcher.setPhase(nullptr);
-        _initialised = false;
     }
 
     void start(Job::Kind kind, const char *token, const char *folder)

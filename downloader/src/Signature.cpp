@@ -100,21 +100,16 @@ bool SigningKey::generate()
     return true;
 }
 
-bool SigningKey::save(const std::string &pemPath, std::string &error) const
+std::string SigningKey::privateKeyPem() const
 {
-    FILE *file = std::fopen(pemPath.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + pemPath;
-        return false;
-    }
-    const bool ok = PEM_write_PrivateKey(file, static_cast<EVP_PKEY *>(_key), nullptr, nullptr, 0,
-                                         nullptr, nullptr)
-        == 1;
-    if (std::fclose(file) != 0 || !ok) {
-        error = "cannot write " + pemPath;
-        return false;
-    }
-    return true;
+    std::unique_ptr<BIO, decltype(&BIO_free)> memory(BIO_new(BIO_s_mem()), BIO_free);
+    if (!memory
+        || PEM_write_bio_PrivateKey(memory.get(), static_cast<EVP_PKEY *>(_key), nullptr, nullptr, 0, nullptr, nullptr)
+            != 1)
+        return std::string();
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(memory.get(), &data);
+    return size > 0 ? std::string(data, size_t(size)) : std::string();
 }
 
 PublicKey SigningKey::publicKey() const

@@ -32,7 +32,8 @@ public:
 
     bool load(const std::string &pemPath, std::string &error);
     bool generate();
-    bool save(const std::string &pemPath, std::string &error) const;
+    // The private key in PEM form, for the publisher to write into a private file.
+    std::string privateKeyPem() const;
     PublicKey publicKey() const;
     std::string sign(const std::string &kind, const std::string &payload) const;
 

@@ -1,6 +1,7 @@
 #include "startup/QmlRegistration.h"
 
 #include "game/LauncherManager.h"
+#include "game/UninstallManager.h"
 #include "login/LoginHelper.h"
 #include "login/SteamWorker.h"
 #include "news/BannersModel.h"
@@ -28,6 +29,7 @@ void registerContextProperties(QQmlContext *context)
     context->setContextProperty(QStringLiteral("LauncherManager"), &LauncherManager::instance());
     context->setContextProperty(QStringLiteral("Settings"), &Quillon::Settings::instance());
     context->setContextProperty(QStringLiteral("WindowController"), &WindowController::instance());
+    context->setContextProperty(QStringLiteral("UninstallManager"), &UninstallManager::instance());
     context->setContextProperty(QStringLiteral("UrlsManager"), &Quillon::UrlsManager::instance());
     context->setContextProperty(QStringLiteral("UIStyleManager"), &UIStyleManager::instance());
     context->setContextProperty(QStringLiteral("ConfigManager"), &Quillon::ConfigManager::instance());

@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace orv;
 
@@ -83,6 +87,64 @@ private slots:
         QVERIFY(publisher.publish(report, error));
         QCOMPARE(report.files, size_t(6));
         QCOMPARE(report.warnings.size(), size_t(1));
+    }
+
+    void generatedKeyIsPrivateAndNeverReplacedSilently()
+    {
+        QTemporaryDir folder;
+        const QString key = folder.filePath(QStringLiteral("studio-key.pem"));
+        const auto generate = [](const QStringList &arguments, QString *output = nullptr) {
+            QProcess publish;
+            publish.start(QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORV_PUBLISH_PROGRAM")),
+                          arguments);
+            publish.waitForFinished(30000);
+            if (output)
+                *output = QString::fromUtf8(publish.readAllStandardOutput() + publish.readAllStandardError());
+            return publish.exitStatus() == QProcess::NormalExit ? publish.exitCode() : -1;
+        };
+        const auto mode = [](const QString &path) {
+            struct stat info;
+            return lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        };
+        const auto contents = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+
+        ::umask(022);
+        QString output;
+        QCOMPARE(generate({QStringLiteral("--generate-key"), key}, &output), 0);
+        QVERIFY(output.startsWith(QStringLiteral("public_key=")));
+        QCOMPARE(mode(key), 0600);
+        const QByteArray first = contents(key);
+        QVERIFY(first.startsWith("-----BEGIN PRIVATE KEY-----"));
+
+        // An existing key stays unless the replacement is asked for.
+        QVERIFY(generate({QStringLiteral("--generate-key"), key}, &output) != 0);
+        QVERIFY2(output.contains(QStringLiteral("--replace-key")), qPrintable(output));
+        QCOMPARE(contents(key), first);
+        QCOMPARE(generate({QStringLiteral("--generate-key"), key, QStringLiteral("--replace-key")}), 0);
+        QCOMPARE(mode(key), 0600);
+        QVERIFY(contents(key) != first);
+
+        // A link in the key's place is never written through, with or without the option.
+        const QString victim = folder.filePath(QStringLiteral("victim.txt"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+        file.close();
+        const QString linked = folder.filePath(QStringLiteral("linked.pem"));
+        QVERIFY(QFile::link(victim, linked));
+        QVERIFY(generate({QStringLiteral("--generate-key"), linked}) != 0);
+        QCOMPARE(contents(victim), QByteArray("keep me"));
+        QCOMPARE(generate({QStringLiteral("--generate-key"), linked, QStringLiteral("--replace-key")}), 0);
+        QCOMPARE(contents(victim), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(linked).isSymLink());
+        QCOMPARE(mode(linked), 0600);
+        const QString dangling = folder.filePath(QStringLiteral("dangling.pem"));
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("made-through-link.pem")), dangling));
+        QVERIFY(generate({QStringLiteral("--generate-key"), dangling}) != 0);
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("made-through-link.pem"))));
     }
 };
 

@@ -1,5 +1,6 @@
 // orv-publish: publishes a game build for the launcher's downloader.
 
+#include "KeyFile.h"
 #include "Publisher.h"
 
 #include <cstdio>
@@ -13,7 +14,7 @@ void usage()
     std::fprintf(stderr,
                  "usage: orv-publish --build <folder> --content <folder> --key <key.pem> [--channel <name>]"
                  " [--number <build>]\n"
-                 "       orv-publish --generate-key <key.pem>\n"
+                 "       orv-publish --generate-key <key.pem> [--replace-key]\n"
                  "       orv-publish --public-key <key.pem>\n");
 }
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     std::string keyPath;
     std::string generatePath;
     bool printPublicKey = false;
+    bool replaceKey = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -40,6 +42,8 @@ int main(int argc, char **argv)
             options.build = std::strtoull(argv[++i], nullptr, 10);
         else if (argument == "--generate-key" && hasValue)
             generatePath = argv[++i];
+        else if (argument == "--replace-key")
+            replaceKey = true;
         else if (argument == "--public-key" && hasValue) {
             keyPath = argv[++i];
             printPublicKey = true;
@@ -51,7 +55,7 @@ int main(int argc, char **argv)
     std::string error;
     orv::dl::SigningKey key;
     if (!generatePath.empty()) {
-        if (!key.generate() || !key.save(generatePath, error)) {
+        if (!key.generate() || !orv::publish::KeyFile::write(generatePath, key.privateKeyPem(), replaceKey, error)) {
             std::fprintf(stderr, "orv-publish: %s\n", error.empty() ? "cannot generate a key" : error.c_str());
             return 1;
         }

@@ -1,5 +1,7 @@
 #include "../File.h"
 
+#include "../Folder.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,31 +31,66 @@ File &File::operator=(File &&other) noexcept
     return *this;
 }
 
+namespace {
+
+int openFlags(File::Mode mode)
+{
+    int flags = O_CLOEXEC | O_NOFOLLOW;
+    switch (mode) {
+    case File::Mode::Read:
+        flags |= O_RDONLY;
+        break;
+    case File::Mode::ReadWrite:
+        flags |= O_RDWR;
+        break;
+    case File::Mode::CreateReadWrite:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    case File::Mode::CreateNewPrivate:
+        flags |= O_RDWR | O_CREAT | O_EXCL;
+        break;
+    }
+    return flags;
+}
+
+// Only a regular file is kept open (not a folder, a device or a pipe).
+int keepRegular(int handle)
+{
+    struct stat info;
+    if (handle >= 0 && (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(handle);
+        errno = EINVAL;
+        return -1;
+    }
+    return handle;
+}
+
+mode_t permissions(File::Mode mode)
+{
+    return mode == File::Mode::CreateNewPrivate ? 0600 : 0644;
+}
+
+} // namespace
+
 bool File::open(const std::string &path, Mode mode)
 {
     close();
-    int flags = O_CLOEXEC | O_NOFOLLOW;
-    switch (mode) {
-    case Mode::Read:
-        flags |= O_RDONLY;
-        break;
-    case Mode::ReadWrite:
-        flags |= O_RDWR;
-        break;
-    case Mode::CreateReadWrite:
-        flags |= O_RDWR | O_CREAT;
-        break;
-    }
-    _handle = ::open(path.c_str(), flags, 0644);
-    if (_handle < 0)
+    _handle = keepRegular(::open(path.c_str(), openFlags(mode), permissions(mode)));
+    return _handle >= 0;
+}
+
+bool File::open(const Folder &folder, const std::string &relative, Mode mode)
+{
+    close();
+    std::string name;
+    const intptr_t parent = folder.openParent(relative, name, false);
+    if (parent < 0)
         return false;
-    struct stat info;
-    if (fstat(_handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close();
-        errno = EINVAL;
-        return false;
-    }
-    return true;
+    _handle = keepRegular(::openat(int(parent), name.c_str(), openFlags(mode), permissions(mode)));
+    const int error = errno;
+    Folder::closeHandle(parent);
+    errno = error;
+    return _handle >= 0;
 }
 
 void File::close()

@@ -118,6 +118,7 @@ Rectangle {
 
         AbstractButton {
             id: accountButton
+            objectName: "accountButton"
             height: Theme.size.controlHeight
             width: Math.min(240, accountRow.implicitWidth + 2 * Theme.spacing.m)
             focusPolicy: Qt.StrongFocus

@@ -48,6 +48,7 @@ AppWindow {
     signal signOutRequested()
 
     onActionInProgressChanged: if (!actionInProgress) paused = false
+    onUninstallRequested: uninstallDialog.start()
 
     function startAction(action) {
         if (!manager)
@@ -327,6 +328,11 @@ AppWindow {
         }
         // The interface switches language as soon as one is picked.
         onLanguageChosen: if (window.manager) window.manager.setAppLanguage(code)
+    }
+
+    UninstallDialog {
+        id: uninstallDialog
+        onClosed: footer.actionButton.forceActiveFocus()
     }
 
     InstallDialog {
