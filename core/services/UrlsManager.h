@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE QString linkCreateAccount() const;
     Q_INVOKABLE QString linkSupport() const;
     Q_INVOKABLE QString linkCommunity() const;
+    // Where crash dumps are sent; empty when the file names no crash collection service.
+    Q_INVOKABLE QString crashUploadUrl() const;
 
 private:
     UrlsManager() = default;

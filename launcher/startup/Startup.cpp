@@ -7,6 +7,11 @@
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
 
+#include "crash/QBreakpadHandler.h"
+#ifdef ORV_TEST_CRASH_TRIGGER
+#include "crash/TestCrash.h"
+#endif
+
 #include "game/LauncherManager.h"
 #include "game/PostUpdateSteps.h"
 
@@ -22,6 +27,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 
 #include "BuildConfig.h"
 #include "steam/SteamApi.h"
@@ -46,6 +52,8 @@ int Startup::run(int argc, char *argv[])
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
     const CommandLine commandLine(QCoreApplication::arguments());
+    QBreakpadHandler &crashHandler = QBreakpadHandler::instance();
+    crashHandler.setDumpDirectory(QStringLiteral("crashes"));
 
     // A second process started for an orv: address hands it to the running launcher and ends.
     // The file lives in a private folder and is never written through a symbolic link.
@@ -104,6 +112,17 @@ int Startup::run(int argc, char *argv[])
     OrvCore::setCaCertificates();
     OrvCore::registerURLProto();
 
+    // The crash reporter opens in the language the player chose last.
+    QObject::connect(&LauncherManager::instance(), &LauncherManager::emptyStringChanged, &crashHandler,
+                     [&crashHandler, &settings] { crashHandler.setReporterLanguage(settings.languageCode()); });
+    crashHandler.setReporterLanguage(settings.languageCode());
+    // Dumps still here are those whose sending failed before: they go out again.
+    const QUrl crashUploadAddress(UrlsManager::instance().crashUploadUrl());
+    if (!crashUploadAddress.isEmpty()) {
+        crashHandler.setUploadAddress(crashUploadAddress);
+        crashHandler.sendDumps();
+    }
+
     auto engine = std::make_unique<QQmlApplicationEngine>();
     loadFonts(engine->rootContext());
     registerContextProperties(engine->rootContext());
@@ -112,6 +131,9 @@ int Startup::run(int argc, char *argv[])
 
     qInfo() << "Current build:" << BuildConfig::buildNumber;
     WindowController::instance().openStartWindow();
+#ifdef ORV_TEST_CRASH_TRIGGER
+    QTimer::singleShot(0, [] { TestCrash::crashIfRequested(); });
+#endif
 
     const int result = QGuiApplication::exec();
     engine.reset();
