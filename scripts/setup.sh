@@ -19,10 +19,23 @@ orv_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# An independent minidump reader for the crash tests: the npm package "minidump" ships prebuilt
+# minidump_stackwalk and dump_syms. Its install scripts are not run; only the binaries are used.
+ORV_MINIDUMP_TOOLS_VERSION=0.26.0
+orv_install_minidump_tools() {
+    local prefix="$ORV_BUILD/tools/minidump"
+    [ -x "$prefix/node_modules/minidump/bin/linux-x64/minidump_stackwalk" ] && return 0
+    command -v npm >/dev/null || { echo "npm missing: the minidump reader is not installed"; return 0; }
+    mkdir -p "$prefix"
+    npm install --prefix "$prefix" --ignore-scripts --no-audit --no-fund --silent \
+        "minidump@$ORV_MINIDUMP_TOOLS_VERSION" || echo "The minidump reader could not be installed"
+}
+
 orv_build() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)
     cmake -S "$ORV_ROOT" -B "$ORV_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SKIP_DIRS= >/dev/null
     cmake --build "$ORV_BUILD" -j"$jobs"
     cmake --install "$ORV_BUILD" --prefix "$ORV_BUILD/dist" >/dev/null
+    orv_install_minidump_tools
 }

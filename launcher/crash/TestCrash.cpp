@@ -35,13 +35,13 @@ struct TestCrashPureDerived : TestCrashPureBase {
 
 namespace {
 
-void writeThroughNull()
+Q_NEVER_INLINE void writeThroughNull()
 {
     volatile int *volatile nowhere = nullptr;
     *nowhere = 1;
 }
 
-int recurseForever(volatile int depth)
+Q_NEVER_INLINE int recurseForever(volatile int depth)
 {
     volatile char frame[1024];
     frame[0] = static_cast<char>(depth);
@@ -50,7 +50,7 @@ int recurseForever(volatile int depth)
     return recurseForever(depth + 1) + frame[0];
 }
 
-void busErrorFromTruncatedFile()
+Q_NEVER_INLINE void busErrorFromTruncatedFile()
 {
     char name[] = "/tmp/orv-test-crash-XXXXXX";
     const int fd = mkstemp(name);
@@ -67,14 +67,14 @@ void busErrorFromTruncatedFile()
 
 volatile int g_quotient = 0;
 
-void divideByZero()
+Q_NEVER_INLINE void divideByZero()
 {
     volatile int zero = 0;
     volatile int value = 42;
     g_quotient = value / zero;
 }
 
-void doubleFree()
+Q_NEVER_INLINE void doubleFree()
 {
     void *volatile block = malloc(64);
     free(block);
