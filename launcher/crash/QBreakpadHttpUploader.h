@@ -28,6 +28,10 @@ public:
     // name cannot end the parameter or add header lines.
     static QByteArray formFileName(const QString &fileName);
 
+    // A note from the player, sent as one more form field ("comments") when not empty.
+    void setComment(const QString &comment) { m_comment = comment; }
+    bool isUploading() const { return !m_reply.isNull(); }
+
 public slots:
     void uploadDump(QString abs_file_path);
 
@@ -45,6 +49,7 @@ private:
     QNetworkRequest m_uploadRequest;
     QPointer<QNetworkReply> m_reply;
     QPointer<QFile> m_dumpFile;
+    QString m_comment;
     QByteArray m_answer;
     bool m_answerTooLarge = false;
 };
