@@ -304,6 +304,14 @@ void CrashCapture::startDetached(const char *program, const char *const argument
     if (child != 0)
         return;
     setsid();
+    // The crashed process's output may be a pipe that closes with it; the program must not
+    // die writing to it.
+    const int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nullFd >= 0) {
+        dup2(nullFd, STDIN_FILENO);
+        dup2(nullFd, STDOUT_FILENO);
+        dup2(nullFd, STDERR_FILENO);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
