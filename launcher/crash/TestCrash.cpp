@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QDebug>
 
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <malloc.h>
 #include <stdexcept>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -95,9 +98,27 @@ void crashWhileHeapIsLocked()
     }
     fcntl(pipeEnds[1], F_SETFL, 0);
     dup2(pipeEnds[1], STDERR_FILENO);
-    std::thread([] { malloc_stats(); }).detach();
-    usleep(200 * 1000);
-    writeThroughNull();
+    static std::atomic<long> holder{0};
+    std::thread([] {
+        holder = syscall(SYS_gettid);
+        malloc_stats();
+    }).detach();
+    // Crash only once the other thread is seen blocked in its write, the heap lock held.
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        usleep(5 * 1000);
+        char path[64];
+        snprintf(path, sizeof(path), "/proc/self/task/%ld/syscall", holder.load());
+        // Plain system calls: the heap, and so fopen(), is locked from here on.
+        const int file = holder ? open(path, O_RDONLY) : -1;
+        if (file < 0)
+            continue;
+        char line[32] = {};
+        const bool writing = read(file, line, sizeof(line) - 1) > 6 && strncmp(line, "1 0x2 ", 6) == 0;
+        close(file);
+        if (writing)
+            writeThroughNull();
+    }
+    _exit(5);  // the situation could not be set up: the test sees no crash
 }
 
 }
