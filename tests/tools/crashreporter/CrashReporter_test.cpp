@@ -4,6 +4,7 @@
 #include "CrashReporterApp.h"
 
 #include "ScriptedHttpServer.h"
+#include "StandinProcess.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -26,6 +27,7 @@ private slots:
     void failedUploadKeepsTheDump();
     void withoutAnAddressNothingIsSent();
     void dontSendDeletesTheDump();
+    void standinServiceTakesTheReport();
     void windowSpeaksThePlayersLanguage();
 
 private:
@@ -176,6 +178,30 @@ void CrashReporter_test::dontSendDeletesTheDump()
     QCOMPARE(report.state(), QStringLiteral("discarded"));
     QVERIFY(!QFile::exists(dump + QStringLiteral(".dmp")));
     QVERIFY(m_server->requests().isEmpty());
+}
+
+void CrashReporter_test::standinServiceTakesTheReport()
+{
+    if (StandinProcess::program().isEmpty())
+        QSKIP("ORV_STANDIN does not name the stand-in services");
+    StandinProcess standin;
+    QVERIFY2(standin.start(), qPrintable(standin.errorString()));
+    QFile::remove(m_folder.filePath(QStringLiteral("api_constants.json")));
+    QVERIFY(QFile::copy(standin.apiConstantsPath(), m_folder.filePath(QStringLiteral("api_constants.json"))));
+    const QString dump = writeDump(QStringLiteral("crashes/to-standin.dmp"));
+    CrashReport report(m_folder.path(), dump);
+    QVERIFY(report.canSend());
+    report.send(QStringLiteral("Crashed while opening the settings"));
+    QTRY_COMPARE_WITH_TIMEOUT(report.state(), QStringLiteral("sent"), 10000);
+    QVERIFY(!report.reportId().isEmpty());
+    QFile note(standin.dumpDir() + QLatin1Char('/') + report.reportId() + QStringLiteral(".json"));
+    QVERIFY(note.open(QIODevice::ReadOnly));
+    const QJsonObject stored = QJsonDocument::fromJson(note.readAll()).object();
+    QCOMPARE(stored.value(QStringLiteral("file_name")).toString(), QStringLiteral("to-standin.dmp"));
+    QCOMPARE(stored.value(QStringLiteral("product")).toString(), QStringLiteral("launcher"));
+    QCOMPARE(stored.value(QStringLiteral("version")).toString(), QStringLiteral("0.59"));
+    QCOMPARE(stored.value(QStringLiteral("comments")).toString(), QStringLiteral("Crashed while opening the settings"));
+    QCOMPARE(stored.value(QStringLiteral("size")).toInt(), minidumpBytes().size());
 }
 
 void CrashReporter_test::windowSpeaksThePlayersLanguage()
