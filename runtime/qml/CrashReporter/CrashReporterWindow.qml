@@ -99,12 +99,15 @@ AppWindow {
                 wrapMode: Text.Wrap
             }
             Row {
+                id: buttonRow
+                readonly property real buttonWidth: (width - spacing) / 2
                 spacing: Theme.spacing.m
                 layoutDirection: Qt.RightToLeft
                 width: parent.width
 
                 ActionButton {
                     objectName: "sendButton"
+                    width: buttonRow.buttonWidth
                     visible: !window.finished
                     text: qsTr("Send report") + Theme.tr()
                     busy: window.state === "sending"
@@ -113,6 +116,7 @@ AppWindow {
                 }
                 ActionButton {
                     objectName: "dontSendButton"
+                    width: buttonRow.buttonWidth
                     visible: !window.finished
                     kind: "secondary"
                     text: qsTr("Don't send") + Theme.tr()
@@ -121,6 +125,7 @@ AppWindow {
                 }
                 ActionButton {
                     objectName: "closeButton"
+                    width: buttonRow.buttonWidth
                     visible: window.finished
                     text: qsTr("Close") + Theme.tr()
                     onClicked: CrashReport.close()
