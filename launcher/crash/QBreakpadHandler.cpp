@@ -4,12 +4,14 @@
 
 #include "platform/CrashCapture.h"
 #include "platform/ExecutableName.h"
+#include "platform/Processes.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QThread>
 
@@ -128,6 +130,18 @@ void QBreakpadHandler::setDumpDirectory(const QString &path)
                                                                   onMinidumpWritten, nullptr);
     if (!m_exceptionHandler->isInstalled())
         qWarning() << "Crash capture not installed:" << QString::fromStdString(m_exceptionHandler->errorText());
+}
+
+bool QBreakpadHandler::isReporterRunning() const
+{
+    const QString reporter = QFileInfo(QFile::decodeName(g_reporter.program)).canonicalFilePath();
+    if (reporter.isEmpty())
+        return false;
+    for (const platform::ProcessEntry &process : platform::runningProcesses()) {
+        if (QFileInfo(QString::fromStdString(process.executablePath)).canonicalFilePath() == reporter)
+            return true;
+    }
+    return false;
 }
 
 void QBreakpadHandler::setUploadAddress(const QUrl &address)

@@ -26,6 +26,9 @@ public:
 
     // The crash collection address used by sendDumps(); empty means uploads cannot succeed.
     void setUploadAddress(const QUrl &address);
+    // Whether a crash reporter of this installation is open, still waiting for the player's
+    // answer about its dump.
+    bool isReporterRunning() const;
     // The interface language handed to the crash reporter; re-read when the player changes it.
     void setReporterLanguage(const QString &languageCode);
 

@@ -116,9 +116,10 @@ int Startup::run(int argc, char *argv[])
     QObject::connect(&LauncherManager::instance(), &LauncherManager::emptyStringChanged, &crashHandler,
                      [&crashHandler, &settings] { crashHandler.setReporterLanguage(settings.languageCode()); });
     crashHandler.setReporterLanguage(settings.languageCode());
-    // Dumps still here are those whose sending failed before: they go out again.
+    // Dumps still here are those whose sending failed before: they go out again. While a crash
+    // reporter is open the player has not answered yet, and nothing is sent behind its back.
     const QUrl crashUploadAddress(UrlsManager::instance().crashUploadUrl());
-    if (!crashUploadAddress.isEmpty()) {
+    if (!crashUploadAddress.isEmpty() && !crashHandler.isReporterRunning()) {
         crashHandler.setUploadAddress(crashUploadAddress);
         crashHandler.sendDumps();
     }
