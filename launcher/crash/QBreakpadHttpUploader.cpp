@@ -60,7 +60,8 @@ void QBreakpadHttpUploader::uploadDump(QString abs_file_path)
     multiPart->append(dumpPart);
     if (!m_comment.isEmpty()) {
         QHttpPart commentPart;
-        commentPart.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArrayLiteral("form-data; name=\"comments\""));
+        commentPart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                              QByteArrayLiteral("form-data; name=\"comments\""));
         commentPart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain; charset=utf-8"));
         commentPart.setBody(m_comment.toUtf8());
         multiPart->append(commentPart);
