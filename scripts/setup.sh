@@ -19,6 +19,18 @@ orv_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# An independent minidump reader for the crash tests: the npm package "minidump" ships prebuilt
+# minidump_stackwalk and dump_syms. Its install scripts are not run; only the binaries are used.
+ORV_MINIDUMP_TOOLS_VERSION=0.26.0
+orv_install_minidump_tools() {
+    local prefix="$ORV_BUILD/tools/minidump"
+    [ -x "$prefix/node_modules/minidump/bin/linux-x64/minidump_stackwalk" ] && return 0
+    command -v npm >/dev/null || { echo "npm missing: the minidump reader is not installed"; return 0; }
+    mkdir -p "$prefix"
+    npm install --prefix "$prefix" --ignore-scripts --no-audit --no-fund --silent \
+        "minidump@$ORV_MINIDUMP_TOOLS_VERSION" || echo "The minidump reader could not be installed"
+}
+
 # Configures and builds one build folder and stages its runnable folder <folder>/dist:
 # orv_configure_and_build <folder> [cmake options...]. ccache is used when it is installed.
 orv_configure_and_build() {
@@ -34,4 +46,5 @@ orv_configure_and_build() {
 # The development build in $ORV_BUILD.
 orv_build() {
     orv_configure_and_build "$ORV_BUILD" "$@"
+    orv_install_minidump_tools
 }

@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Všechny soubory ve složce %1 budou odstraněny (%2 na disku). Nastavení launcheru zůstane beze změny.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – hlášení o pádu</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Odesílání hlášení…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Děkujeme! Hlášení bylo odesláno (číslo %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Děkujeme! Hlášení bylo odesláno.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Hlášení bylo smazáno bez odeslání.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Hlášení se nepodařilo odeslat. Zůstane uloženo a odešle se při příštím spuštění launcheru.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Hlášení o pádu nebylo nalezeno, není co odeslat.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Tento soubor není hlášením o pádu tohoto launcheru a nebude odeslán.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Z této instalace nelze odesílat hlášení o pádech. Hlášení zůstává ve složce „crashes“ launcheru.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Launcher se neočekávaně ukončil</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Hlášení o pádu bylo uloženo. Jeho odesláním nám pomůžete problém najít a opravit.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Velikost hlášení: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Verze launcheru: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Co jste dělali, když k tomu došlo? (nepovinné)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Restartovat launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Odeslat hlášení</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Neodesílat</translation>
         </message>
         <message>
             <source>Close</source>

@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Alle Dateien in %1 werden gelöscht (%2 auf dem Datenträger). Deine Launcher-Einstellungen bleiben erhalten.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – Absturzbericht</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Bericht wird gesendet…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Vielen Dank! Der Bericht wurde gesendet (Nummer %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Vielen Dank! Der Bericht wurde gesendet.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Der Bericht wurde ohne Senden gelöscht.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Der Bericht konnte nicht gesendet werden. Er bleibt erhalten und wird beim nächsten Start des Launchers gesendet.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Der Absturzbericht wurde nicht gefunden, daher gibt es nichts zu senden.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Diese Datei ist kein Absturzbericht dieses Launchers und wird nicht gesendet.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Von dieser Installation können keine Absturzberichte gesendet werden. Der Bericht bleibt im Ordner „crashes“ des Launchers.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Der Launcher wurde unerwartet beendet</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Ein Absturzbericht wurde gespeichert. Wenn Sie ihn senden, helfen Sie uns, das Problem zu finden und zu beheben.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Berichtsgröße: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Launcher-Version: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Was haben Sie getan, als es passiert ist? (optional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Launcher neu starten</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Bericht senden</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Nicht senden</translation>
         </message>
         <message>
             <source>Close</source>

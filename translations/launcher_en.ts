@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher crash report</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Sending the report…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Thank you! The report was sent (number %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Thank you! The report was sent.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>The report was deleted without sending.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>The report could not be sent. It is kept and will be sent the next time the launcher starts.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>The crash report could not be found, so there is nothing to send.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>This file is not a crash report of this launcher and will not be sent.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>The launcher closed unexpectedly</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>A crash report was saved. Sending it helps us find and fix the problem.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Report size: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Launcher version: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>What were you doing when it happened? (optional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Restart the launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Send report</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Don't send</translation>
         </message>
         <message>
             <source>Close</source>

@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Se eliminarán todos los archivos de %1 (%2 en disco). La configuración del launcher se mantiene.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher: informe de error</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Enviando el informe…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>¡Gracias! El informe se ha enviado (número %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>¡Gracias! El informe se ha enviado.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>El informe se ha eliminado sin enviarlo.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>No se pudo enviar el informe. Se conserva y se enviará la próxima vez que se inicie el launcher.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>No se encontró el informe de error, así que no hay nada que enviar.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Este archivo no es un informe de error de este launcher y no se enviará.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Esta instalación no puede enviar informes de error. El informe se queda en la carpeta «crashes» del launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>El launcher se cerró inesperadamente</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Se ha guardado un informe de error. Enviarlo nos ayuda a encontrar y solucionar el problema.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Tamaño del informe: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Versión del launcher: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>¿Qué estabas haciendo cuando ocurrió? (opcional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Reiniciar el launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Enviar informe</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>No enviar</translation>
         </message>
         <message>
             <source>Close</source>

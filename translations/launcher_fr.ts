@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Tous les fichiers de %1 seront supprimés (%2 sur le disque). Les paramètres du lanceur sont conservés.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – rapport de plantage</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Envoi du rapport…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Merci ! Le rapport a été envoyé (numéro %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Merci ! Le rapport a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Le rapport a été supprimé sans être envoyé.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Le rapport n’a pas pu être envoyé. Il est conservé et sera envoyé au prochain démarrage du launcher.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Le rapport de plantage est introuvable : il n’y a rien à envoyer.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Ce fichier n’est pas un rapport de plantage de ce launcher et ne sera pas envoyé.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Cette installation ne peut pas envoyer de rapports de plantage. Le rapport reste dans le dossier « crashes » du launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Le launcher s’est fermé de manière inattendue</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Un rapport de plantage a été enregistré. En l’envoyant, vous nous aidez à trouver et corriger le problème.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Taille du rapport : %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Version du launcher : %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Que faisiez-vous quand c’est arrivé ? (facultatif)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Redémarrer le launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Envoyer le rapport</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Ne pas envoyer</translation>
         </message>
         <message>
             <source>Close</source>

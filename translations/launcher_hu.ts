@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>A(z) %1 mappa minden fájlja törlődik (%2 a lemezen). Az indító beállításai megmaradnak.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – összeomlási jelentés</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>A jelentés küldése…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Köszönjük! A jelentést elküldtük (azonosító: %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Köszönjük! A jelentést elküldtük.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>A jelentést küldés nélkül töröltük.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>A jelentést nem sikerült elküldeni. Megmarad, és a launcher következő indításakor elküldjük.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Az összeomlási jelentés nem található, így nincs mit elküldeni.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Ez a fájl nem ennek a launchernek az összeomlási jelentése, ezért nem küldjük el.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Erről a telepítésről nem lehet összeomlási jelentést küldeni. A jelentés a launcher „crashes” mappájában marad.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>A launcher váratlanul bezárult</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Összeomlási jelentés készült. Ha elküldöd, segítesz megtalálni és kijavítani a hibát.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>A jelentés mérete: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>A launcher verziója: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Mit csináltál, amikor ez történt? (nem kötelező)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>A launcher újraindítása</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Jelentés küldése</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Ne küldje el</translation>
         </message>
         <message>
             <source>Close</source>

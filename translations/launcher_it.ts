@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Tutti i file in %1 verranno eliminati (%2 su disco). Le impostazioni del launcher restano invariate.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – segnalazione di arresto anomalo</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Invio della segnalazione…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Grazie! La segnalazione è stata inviata (numero %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Grazie! La segnalazione è stata inviata.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>La segnalazione è stata eliminata senza essere inviata.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Non è stato possibile inviare la segnalazione. Viene conservata e sarà inviata al prossimo avvio del launcher.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>La segnalazione dell’arresto anomalo non è stata trovata, quindi non c’è nulla da inviare.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Questo file non è una segnalazione di arresto anomalo di questo launcher e non verrà inviato.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Questa installazione non può inviare segnalazioni di arresto anomalo. La segnalazione resta nella cartella «crashes» del launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Il launcher si è chiuso in modo imprevisto</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>È stata salvata una segnalazione dell’arresto anomalo. Inviandola ci aiuti a trovare e correggere il problema.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Dimensione della segnalazione: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Versione del launcher: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Cosa stavi facendo quando è successo? (facoltativo)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Riavvia il launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Invia segnalazione</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Non inviare</translation>
         </message>
         <message>
             <source>Close</source>

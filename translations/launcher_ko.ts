@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>%1 안의 모든 파일이 삭제됩니다(디스크 사용량 %2). 런처 설정은 그대로 유지됩니다.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher 오류 보고서</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>보고서를 보내는 중…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>감사합니다! 보고서를 보냈습니다(번호 %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>감사합니다! 보고서를 보냈습니다.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>보고서를 보내지 않고 삭제했습니다.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>보고서를 보내지 못했습니다. 보고서는 보관되며 다음에 런처를 시작할 때 전송됩니다.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>오류 보고서를 찾을 수 없어 보낼 내용이 없습니다.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>이 파일은 이 런처의 오류 보고서가 아니므로 전송하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>이 설치에서는 오류 보고서를 보낼 수 없습니다. 보고서는 런처의 &quot;crashes&quot; 폴더에 남아 있습니다.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>런처가 예기치 않게 종료되었습니다</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>오류 보고서가 저장되었습니다. 보고서를 보내 주시면 문제를 찾아 해결하는 데 도움이 됩니다.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>보고서 크기: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>런처 버전: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>문제가 발생했을 때 무엇을 하고 계셨나요? (선택 사항)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>런처 다시 시작</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>보고서 보내기</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>보내지 않기</translation>
         </message>
         <message>
             <source>Close</source>

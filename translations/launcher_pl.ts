@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Wszystkie pliki w %1 zostaną usunięte (%2 na dysku). Ustawienia launchera pozostaną bez zmian.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – raport o awarii</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Wysyłanie raportu…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Dziękujemy! Raport został wysłany (numer %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Dziękujemy! Raport został wysłany.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Raport został usunięty bez wysyłania.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Nie udało się wysłać raportu. Zostanie zachowany i wysłany przy następnym uruchomieniu launchera.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Nie znaleziono raportu o awarii, więc nie ma czego wysłać.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Ten plik nie jest raportem o awarii tego launchera i nie zostanie wysłany.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Z tej instalacji nie można wysyłać raportów o awariach. Raport pozostaje w folderze „crashes” launchera.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Launcher nieoczekiwanie się zamknął</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Zapisano raport o awarii. Wysyłając go, pomagasz nam znaleźć i naprawić problem.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Rozmiar raportu: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Wersja launchera: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Co robiłeś, gdy to się stało? (opcjonalnie)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Uruchom ponownie launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Wyślij raport</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Nie wysyłaj</translation>
         </message>
         <message>
             <source>Close</source>

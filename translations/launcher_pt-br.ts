@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Todos os arquivos em %1 serão excluídos (%2 em disco). As configurações do launcher continuam como estão.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – relatório de falha</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Enviando o relatório…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Obrigado! O relatório foi enviado (número %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Obrigado! O relatório foi enviado.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>O relatório foi excluído sem ser enviado.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Não foi possível enviar o relatório. Ele foi mantido e será enviado na próxima vez que o launcher for iniciado.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>O relatório de falha não foi encontrado, então não há nada para enviar.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Este arquivo não é um relatório de falha deste launcher e não será enviado.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>Esta instalação não pode enviar relatórios de falha. O relatório fica na pasta &quot;crashes&quot; do launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>O launcher fechou inesperadamente</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Um relatório de falha foi salvo. Enviá-lo nos ajuda a encontrar e corrigir o problema.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Tamanho do relatório: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Versão do launcher: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>O que você estava fazendo quando aconteceu? (opcional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Reiniciar o launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Enviar relatório</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Não enviar</translation>
         </message>
         <message>
             <source>Close</source>

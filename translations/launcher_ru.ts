@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Все файлы в папке %1 будут удалены (%2 на диске). Настройки лаунчера останутся без изменений.</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher — отчёт о сбое</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Отправка отчёта…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Спасибо! Отчёт отправлен (номер %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Спасибо! Отчёт отправлен.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Отчёт удалён без отправки.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Не удалось отправить отчёт. Он сохранён и будет отправлен при следующем запуске лаунчера.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Отчёт о сбое не найден, отправлять нечего.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Этот файл не является отчётом о сбое этого лаунчера и не будет отправлен.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>С этой установки нельзя отправлять отчёты о сбоях. Отчёт остаётся в папке «crashes» лаунчера.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Лаунчер неожиданно закрылся</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Отчёт о сбое сохранён. Отправив его, вы поможете нам найти и исправить проблему.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Размер отчёта: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Версия лаунчера: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Что вы делали, когда это произошло? (необязательно)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Перезапустить лаунчер</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Отправить отчёт</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Не отправлять</translation>
         </message>
         <message>
             <source>Close</source>

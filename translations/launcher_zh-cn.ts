@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>%1 中的所有文件都将被删除（占用磁盘 %2）。启动器设置保持不变。</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv 启动器崩溃报告</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>正在发送报告…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>谢谢！报告已发送（编号 %1）。</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>谢谢！报告已发送。</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>报告已删除，未发送。</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>报告发送失败。报告已保留，将在下次启动启动器时发送。</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>找不到崩溃报告，没有可发送的内容。</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>此文件不是本启动器的崩溃报告，不会被发送。</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>此安装无法发送崩溃报告。报告保留在启动器的“crashes”文件夹中。</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>启动器意外关闭</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>已保存一份崩溃报告。发送它可以帮助我们找到并解决问题。</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>报告大小：%1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>启动器版本：%1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>发生问题时您在做什么？（可选）</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>重新启动启动器</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>发送报告</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>不发送</translation>
         </message>
         <message>
             <source>Close</source>

@@ -625,6 +625,74 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>%1 中的所有檔案都將被刪除（佔用磁碟 %2）。啟動器設定保持不變。</translation>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv 啟動器當機報告</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>正在傳送報告…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>謝謝！報告已傳送（編號 %1）。</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>謝謝！報告已傳送。</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>報告已刪除，未傳送。</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>無法傳送報告。報告已保留，將在下次啟動啟動器時傳送。</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>找不到當機報告，沒有可傳送的內容。</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>此檔案不是本啟動器的當機報告，不會被傳送。</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
+            <translation>此安裝無法傳送當機報告。報告保留在啟動器的「crashes」資料夾中。</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>啟動器意外關閉</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>已儲存一份當機報告。傳送它可以協助我們找出並解決問題。</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>報告大小：%1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>啟動器版本：%1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>問題發生時您在做什麼？（選填）</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>重新啟動啟動器</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>傳送報告</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>不要傳送</translation>
         </message>
         <message>
             <source>Close</source>

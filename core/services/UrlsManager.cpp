@@ -91,6 +91,7 @@ QString UrlsManager::linkRestorePass() const { return link("link_restore_pass");
 QString UrlsManager::linkCreateAccount() const { return link("link_create_acc"); }
 QString UrlsManager::linkSupport() const { return link("link_support"); }
 QString UrlsManager::linkCommunity() const { return link("link_community"); }
+QString UrlsManager::crashUploadUrl() const { return projectAddress("crash_upload_url"); }
 
 QStringList UrlsManager::loginAddressHosts() const
 {

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE QString linkCreateAccount() const;
     Q_INVOKABLE QString linkSupport() const;
     Q_INVOKABLE QString linkCommunity() const;
+    // Where crash dumps are sent; empty when the file names no crash collection service.
+    Q_INVOKABLE QString crashUploadUrl() const;
 
     // Hosts besides the login service's own that may serve its one-time login addresses
     // ("login_address_hosts", a list; empty when the file names none).

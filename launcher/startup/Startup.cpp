@@ -7,6 +7,11 @@
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
 
+#include "crash/QBreakpadHandler.h"
+#ifdef ORV_TEST_CRASH_TRIGGER
+#include "crash/TestCrash.h"
+#endif
+
 #include "game/LauncherManager.h"
 #include "game/PostUpdateSteps.h"
 
@@ -24,6 +29,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 
 #include "BuildConfig.h"
 #include "steam/SteamApi.h"
@@ -56,6 +62,8 @@ int Startup::run(int argc, char *argv[])
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
     const CommandLine commandLine(QCoreApplication::arguments()
                                   + CommandLine::decodedArguments(ownArgumentsFrom, argc, argv));
+    QBreakpadHandler &crashHandler = QBreakpadHandler::instance();
+    crashHandler.setDumpDirectory(QStringLiteral("crashes"));
 
     // A second process started for an orv: address hands it to the running launcher and ends.
     // The file lives in a private folder and is replaced whole, never through a symbolic link.
@@ -118,6 +126,18 @@ int Startup::run(int argc, char *argv[])
     OrvCore::setCaCertificates();
     OrvCore::registerURLProto();
 
+    // The crash reporter opens in the language the player chose last.
+    QObject::connect(&LauncherManager::instance(), &LauncherManager::emptyStringChanged, &crashHandler,
+                     [&crashHandler, &settings] { crashHandler.setReporterLanguage(settings.languageCode()); });
+    crashHandler.setReporterLanguage(settings.languageCode());
+    // Dumps still here are those whose sending failed before: they go out again. While a crash
+    // reporter is open the player has not answered yet, and nothing is sent behind its back.
+    const QUrl crashUploadAddress(UrlsManager::instance().crashUploadUrl());
+    if (!crashUploadAddress.isEmpty() && !crashHandler.isReporterRunning()) {
+        crashHandler.setUploadAddress(crashUploadAddress);
+        crashHandler.sendDumps();
+    }
+
     auto engine = std::make_unique<QQmlApplicationEngine>();
     loadFonts(engine->rootContext());
     registerContextProperties(engine->rootContext());
@@ -126,6 +146,9 @@ int Startup::run(int argc, char *argv[])
 
     qInfo() << "Current build:" << BuildConfig::buildNumber;
     WindowController::instance().openStartWindow();
+#ifdef ORV_TEST_CRASH_TRIGGER
+    QTimer::singleShot(0, [] { TestCrash::crashIfRequested(); });
+#endif
 
     const int result = QGuiApplication::exec();
     engine.reset();

@@ -69,6 +69,7 @@ void CrashUploadService::install(ServiceServer &server)
             {"product", unnamed.size() > 0 ? unnamed[0] : std::string()},
             {"version", unnamed.size() > 1 ? unnamed[1] : std::string()},
             {"user_agent", request.get_header_value("User-Agent")},
+            {"comments", request.has_file("comments") ? request.get_file_value("comments").content : std::string()},
         };
         std::ofstream(fs::path(_dumpDir) / (crashId + ".json")) << note.dump(2) << '\n';
         return Reply::json(200, {{"crash_id", crashId}});

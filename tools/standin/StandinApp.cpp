@@ -50,6 +50,7 @@ nlohmann::ordered_json apiConstants(const std::string &projectId, const std::str
         {"link_create_acc", web + "/site/create-account"},
         {"link_support", web + "/site/support"},
         {"link_community", web + "/site/community"},
+        {"crash_upload_url", web + "/crash/upload"},
     };
 }
 

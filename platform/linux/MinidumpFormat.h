@@ -1,0 +1,148 @@
+#pragma once
+
+// The records of the minidump file format as readers expect them on disk: little-endian,
+// packed, with offsets ("RVAs") counted from the start of the file.
+
+#include <cstdint>
+
+namespace platform::minidump {
+
+constexpr uint32_t kSignature = 0x504d444d;  // "MDMP"
+constexpr uint32_t kVersion = 0xa793;
+
+enum StreamType : uint32_t {
+    ThreadListStream = 3,
+    ModuleListStream = 4,
+    MemoryListStream = 5,
+    ExceptionStream = 6,
+    SystemInfoStream = 7,
+    LinuxMapsStream = 0x47670009,
+};
+
+constexpr uint16_t kArchitectureAmd64 = 9;
+constexpr uint32_t kPlatformLinux = 0x8201;
+constexpr uint32_t kContextAmd64Full = 0x0010000f;  // control, integer, segments, floating point
+constexpr uint32_t kCodeViewElfSignature = 0x4270454c;  // "BpEL": an ELF build id follows
+
+#pragma pack(push, 1)
+
+struct Location {
+    uint32_t dataSize;
+    uint32_t rva;
+};
+
+struct Header {
+    uint32_t signature;
+    uint32_t version;
+    uint32_t streamCount;
+    uint32_t streamDirectoryRva;
+    uint32_t checksum;
+    uint32_t timeDateStamp;
+    uint64_t flags;
+};
+
+struct Directory {
+    uint32_t streamType;
+    Location location;
+};
+
+struct MemoryDescriptor {
+    uint64_t startOfMemoryRange;
+    Location memory;
+};
+
+struct Thread {
+    uint32_t threadId;
+    uint32_t suspendCount;
+    uint32_t priorityClass;
+    uint32_t priority;
+    uint64_t teb;
+    MemoryDescriptor stack;
+    Location threadContext;
+};
+
+struct FixedFileInfo {
+    uint32_t values[13];
+};
+
+struct Module {
+    uint64_t baseOfImage;
+    uint32_t sizeOfImage;
+    uint32_t checksum;
+    uint32_t timeDateStamp;
+    uint32_t moduleNameRva;
+    FixedFileInfo versionInfo;
+    Location cvRecord;
+    Location miscRecord;
+    uint64_t reserved0;
+    uint64_t reserved1;
+};
+
+struct Exception {
+    uint32_t exceptionCode;
+    uint32_t exceptionFlags;
+    uint64_t exceptionRecord;
+    uint64_t exceptionAddress;
+    uint32_t numberParameters;
+    uint32_t unusedAlignment;
+    uint64_t exceptionInformation[15];
+};
+
+struct ExceptionStreamRecord {
+    uint32_t threadId;
+    uint32_t alignment;
+    Exception exception;
+    Location threadContext;
+};
+
+struct SystemInfo {
+    uint16_t processorArchitecture;
+    uint16_t processorLevel;
+    uint16_t processorRevision;
+    uint8_t numberOfProcessors;
+    uint8_t productType;
+    uint32_t majorVersion;
+    uint32_t minorVersion;
+    uint32_t buildNumber;
+    uint32_t platformId;
+    uint32_t csdVersionRva;
+    uint16_t suiteMask;
+    uint16_t reserved2;
+    uint32_t vendorId[3];
+    uint32_t versionInformation;
+    uint32_t featureInformation;
+    uint32_t amdExtendedCpuFeatures;
+};
+
+// The register record of an x86-64 thread.
+struct ContextAmd64 {
+    uint64_t homes[6];
+    uint32_t contextFlags;
+    uint32_t mxCsr;
+    uint16_t cs, ds, es, fs, gs, ss;
+    uint32_t eflags;
+    uint64_t dr0, dr1, dr2, dr3, dr6, dr7;
+    uint64_t rax, rcx, rdx, rbx, rsp, rbp, rsi, rdi;
+    uint64_t r8, r9, r10, r11, r12, r13, r14, r15;
+    uint64_t rip;
+    uint8_t floatingSave[512];  // the FXSAVE area
+    uint8_t vectorRegisters[26 * 16];
+    uint64_t vectorControl;
+    uint64_t debugControl;
+    uint64_t lastBranchToRip;
+    uint64_t lastBranchFromRip;
+    uint64_t lastExceptionToRip;
+    uint64_t lastExceptionFromRip;
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(Header) == 32);
+static_assert(sizeof(Directory) == 12);
+static_assert(sizeof(Thread) == 48);
+static_assert(sizeof(Module) == 108);
+static_assert(sizeof(ExceptionStreamRecord) == 168);
+static_assert(sizeof(SystemInfo) == 56);
+static_assert(sizeof(ContextAmd64) == 1232);
+
+}
