@@ -5,7 +5,8 @@
 #
 #   ORV_WINE32=install   also install 32-bit Wine (adds the i386 architecture; several minutes)
 #                        so that the 32-bit tests run; without it they run only where 32-bit
-#                        Wine is already installed, and are otherwise built but not run.
+#                        Wine is already installed and the kernel runs 32-bit programs, and are
+#                        otherwise built but not run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -15,8 +16,10 @@ if [ "${ORV_WINE32:-}" = install ] && ! dpkg-query -W -f='${Status}' wine32:i386
     orv_install_debian_packages wine32:i386
 fi
 
-wine32_installed() {
-    dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed'
+# 32-bit Wine needs its package and a kernel that runs 32-bit programs (some do not).
+wine32_runs() {
+    dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q 'install ok installed' \
+        && /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 
 # One Wine prefix under the build folder: the user's own Wine set-up is never touched, and
@@ -41,8 +44,9 @@ for target in x86_64 i686; do
     cmake -S "$ORV_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_SYSTEM_LAYERS_ONLY=ON \
         --toolchain "$ORV_ROOT/cmake/toolchains/mingw-w64-$target.cmake" >/dev/null
     cmake --build "$build" -j"$jobs"
-    if [ "$target" = i686 ] && ! wine32_installed; then
-        echo "32-bit Wine is not installed: the $target tests are built but not run (ORV_WINE32=install runs them)"
+    if [ "$target" = i686 ] && ! wine32_runs; then
+        echo "32-bit Wine is not installed or this kernel cannot run 32-bit programs:" \
+             "the $target tests are built but not run (ORV_WINE32=install installs it)"
         continue
     fi
     ctest --test-dir "$build" --output-on-failure -j"$jobs" || status=1
