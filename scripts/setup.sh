@@ -6,9 +6,16 @@ ORV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ORV_BUILD="${ORV_BUILD:-$ORV_ROOT/build}"
 
 orv_install_packages() {
-    local wanted missing=()
+    local wanted
     wanted=$(cat "$ORV_ROOT"/scripts/packages.d/*.txt | sed -e 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
-    for package in $wanted; do
+    # shellcheck disable=SC2086
+    orv_install_debian_packages $wanted
+}
+
+# Installs the named Debian packages that are not installed yet.
+orv_install_debian_packages() {
+    local missing=()
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

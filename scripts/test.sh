@@ -20,6 +20,12 @@ if [ "${ORV_SKIP_SANITIZERS:-0}" != 1 ]; then
         ctest --test-dir "$asan_build" --output-on-failure -j"$jobs"
 fi
 
+# The Windows back ends, cross-built with mingw-w64 and tested under Wine; ORV_SKIP_WINDOWS=1
+# leaves them out (they need no Qt and none of the build above).
+if [ "${ORV_SKIP_WINDOWS:-}" != 1 ]; then
+    "$ORV_ROOT/scripts/wine-test.sh"
+fi
+
 # Screenshots of the three windows for a person to look at (not a pass/fail check).
 if [ -x "$ORV_ROOT/scripts/screenshots.sh" ]; then
     "$ORV_ROOT/scripts/screenshots.sh" "$ORV_BUILD" || echo "screenshots: not taken"

@@ -1,5 +1,7 @@
 #include "ui/WindowController.h"
 
+#include "platform/WindowFront.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -86,7 +88,7 @@ void WindowController::exit()
 
 void WindowController::move2top()
 {
-    if (!_window)
+    if (!_window || platform::bringWindowToFront(_window->winId()))
         return;
     if (_window->windowStates() & Qt::WindowMinimized)
         _window->setWindowStates(_window->windowStates() & ~Qt::WindowMinimized);

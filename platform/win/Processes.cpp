@@ -1,23 +1,13 @@
 #include "platform/Processes.h"
+#include "WideText.h"
 
 #include <windows.h>
 #include <tlhelp32.h>
+#include <cwchar>
 
 namespace platform {
 
 namespace {
-
-std::string toUtf8(const wchar_t *text, int length = -1)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    if (size <= 0)
-        return {};
-    std::string result(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
-    if (length < 0)
-        result.resize(static_cast<size_t>(size) - 1);  // drop the terminating NUL
-    return result;
-}
 
 std::string executablePathOf(DWORD pid)
 {
@@ -28,7 +18,7 @@ std::string executablePathOf(DWORD pid)
     DWORD size = sizeof(buffer) / sizeof(buffer[0]);
     std::string path;
     if (QueryFullProcessImageNameW(process, 0, buffer, &size))
-        path = toUtf8(buffer, static_cast<int>(size));
+        path = win::toUtf8(buffer, size);
     CloseHandle(process);
     for (char &c : path) {
         if (c == '\\')
@@ -50,7 +40,7 @@ std::vector<ProcessEntry> runningProcesses()
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
         ProcessEntry process;
         process.pid = entry.th32ProcessID;
-        process.executableName = toUtf8(entry.szExeFile);
+        process.executableName = win::toUtf8(entry.szExeFile, wcslen(entry.szExeFile));
         process.executablePath = executablePathOf(entry.th32ProcessID);
         processes.push_back(std::move(process));
     }

@@ -1,0 +1,168 @@
+// The downloader's folder operations on Windows: replacing renames, removal, and refusal of
+// reparse points (junctions, folder links) on the way into the game folder.
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include <doctest/doctest.h>
+
+#include "File.h"
+#include "FileSystem.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+#include <windows.h>
+#include <winioctl.h>
+
+using orv::dl::File;
+using orv::dl::FileSystem;
+
+namespace {
+
+std::string workFolder(const std::string &name)
+{
+    const std::string folder = FileSystem::absolutePath("fs-" + std::to_string(GetCurrentProcessId()) + "-" + name);
+    FileSystem::removeTree(folder);
+    REQUIRE(FileSystem::makePath(folder));
+    return folder;
+}
+
+void writeFile(const std::string &path, const std::string &content)
+{
+    File file;
+    REQUIRE(file.open(path, File::Mode::CreateReadWrite));
+    REQUIRE(file.truncate(0));
+    REQUIRE(file.writeAt(0, content.data(), content.size()));
+    REQUIRE(file.sync());
+}
+
+std::string readFile(const std::string &path)
+{
+    File file;
+    if (!file.open(path, File::Mode::Read))
+        return "<missing>";
+    std::string content(size_t(file.size()), '\0');
+    file.readAt(0, content.data(), content.size());
+    return content;
+}
+
+// A junction at link leading to target, made the way any user can on Windows.
+bool makeJunction(const std::string &link, const std::string &target)
+{
+    if (!CreateDirectoryA(link.c_str(), nullptr))
+        return false;
+    HANDLE handle = CreateFileA(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    std::wstring substitute = L"\\??\\";
+    for (char c : target)
+        substitute += wchar_t(c == '/' ? '\\' : c);
+    const USHORT nameBytes = USHORT(substitute.size() * sizeof(wchar_t));
+    // Header, then the substitute name and an empty print name, each with its terminator.
+    std::vector<unsigned char> buffer(16 + nameBytes + 4, 0);
+    auto put16 = [&buffer](size_t at, USHORT value) { std::memcpy(&buffer[at], &value, 2); };
+    const ULONG tag = IO_REPARSE_TAG_MOUNT_POINT;
+    std::memcpy(&buffer[0], &tag, 4);
+    put16(4, USHORT(buffer.size() - 8));
+    put16(8, 0);
+    put16(10, nameBytes);
+    put16(12, USHORT(nameBytes + 2));
+    put16(14, 0);
+    std::memcpy(&buffer[16], substitute.data(), nameBytes);
+    DWORD returned = 0;
+    const bool made = handle != INVALID_HANDLE_VALUE
+        && DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(), DWORD(buffer.size()), nullptr, 0, &returned, nullptr);
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle(handle);
+    if (!made)
+        RemoveDirectoryA(link.c_str());
+    return made;
+}
+
+// A folder link in a fresh game folder: a junction where the system makes one, otherwise
+// (Wine has no junctions) the link that the build put in the test's working folder.
+struct LinkedGameFolder {
+    std::string root;
+    std::string link;    // root/<name> leading to target
+    std::string target;  // holds keep.txt
+};
+
+LinkedGameFolder linkedGameFolder()
+{
+    LinkedGameFolder game;
+    game.root = workFolder("junction");
+    game.target = game.root + "/target";
+    game.link = game.root + "/link";
+    REQUIRE(FileSystem::makePath(game.target));
+    writeFile(game.target + "/keep.txt", "keep");
+    if (makeJunction(game.link, game.target))
+        return game;
+    game.root = FileSystem::absolutePath("fixture");
+    game.target = game.root + "/target";
+    game.link = game.root + "/link";
+    INFO("no junction could be made and the build's folder link fixture is missing");
+    REQUIRE(FileSystem::status(game.link).isSymlink);
+    return game;
+}
+
+}
+
+TEST_CASE("a replacing rename puts the new content in place of the old")
+{
+    const std::string folder = workFolder("rename");
+    writeFile(folder + "/game.pak", "old content");
+    writeFile(folder + "/game.pak.part", "new");
+    REQUIRE(FileSystem::renameReplacing(folder + "/game.pak.part", folder + "/game.pak"));
+    CHECK(readFile(folder + "/game.pak") == "new");
+    CHECK_FALSE(FileSystem::status(folder + "/game.pak.part").exists);
+    CHECK(FileSystem::syncFolder(folder));
+    CHECK_FALSE(FileSystem::renameReplacing(folder + "/missing", folder + "/game.pak"));
+    CHECK(readFile(folder + "/game.pak") == "new");
+    FileSystem::removeTree(folder);
+}
+
+TEST_CASE("status, folders, removal and free space")
+{
+    const std::string folder = workFolder("status");
+    std::string error;
+    REQUIRE(FileSystem::makeFolders(folder, "bin/data/maps", error));
+    writeFile(folder + "/bin/data/maps/a.map", "12345");
+    const FileSystem::Status file = FileSystem::status(folder + "/bin/data/maps/a.map");
+    CHECK(file.exists);
+    CHECK(file.isRegular);
+    CHECK_FALSE(file.isDirectory);
+    CHECK_FALSE(file.isSymlink);
+    CHECK(file.size == 5);
+    CHECK(FileSystem::status(folder + "/bin").isDirectory);
+    CHECK_FALSE(FileSystem::status(folder + "/none").exists);
+    CHECK(FileSystem::isFreeOfLinks(folder, "bin/data/maps/not-yet"));
+
+    // A file in the way of a folder is reported, not replaced.
+    CHECK_FALSE(FileSystem::makeFolders(folder, "bin/data/maps/a.map/deeper", error));
+    CHECK(error.find("in the way") != std::string::npos);
+
+    // Read-only files go too, as they do where unlinking ignores the mode.
+    SetFileAttributesA((folder + "/bin/data/maps/a.map").c_str(), FILE_ATTRIBUTE_READONLY);
+    CHECK(FileSystem::removeFile(folder + "/bin/data/maps/a.map"));
+    CHECK(FileSystem::removeFile(folder + "/bin/data/maps/a.map"));  // already gone
+    CHECK(FileSystem::removeEmptyFolder(folder + "/bin/data/maps"));
+    CHECK(FileSystem::freeSpace(folder) > 0);
+    CHECK(FileSystem::absolutePath(folder) == folder);
+    CHECK(FileSystem::executableFolder().find('\\') == std::string::npos);
+    FileSystem::removeTree(folder);
+    CHECK_FALSE(FileSystem::status(folder).exists);
+}
+
+TEST_CASE("a junction or folder link in the game folder is refused and never entered")
+{
+    const LinkedGameFolder game = linkedGameFolder();
+    CHECK(FileSystem::status(game.link).isSymlink);
+    CHECK_FALSE(FileSystem::status(game.link).isDirectory);
+    CHECK_FALSE(FileSystem::isFreeOfLinks(game.root, "link/maps"));
+    std::string error;
+    CHECK_FALSE(FileSystem::makeFolders(game.root, "link/maps", error));
+    CHECK(error.find("link") != std::string::npos);
+    CHECK_FALSE(FileSystem::status(game.target + "/maps").exists);
+
+    // Removing the game folder removes the link at most, never what it leads to.
+    const std::string outer = game.root;
+    FileSystem::removeTree(outer + "/link");
+    CHECK(readFile(game.target + "/keep.txt") == "keep");
+}
