@@ -6,6 +6,7 @@
 #include "Fetcher.h"
 #include "File.h"
 #include "FileSystem.h"
+#include "InterruptedJob.h"
 
 #include <algorithm>
 #include <atomic>
@@ -255,6 +256,7 @@ bool Job::verifyChunkAt(const std::string &path, uint64_t offset, const ChunkInf
 
 bool Job::planUpdate()
 {
+    _interrupted = InterruptedJob::read(_stateFolder, _distrusted);
     std::vector<size_t> rebuild;
     for (size_t i = 0; i < _target.files.size(); ++i) {
         const FileEntry &file = _target.files[i];
@@ -268,7 +270,8 @@ bool Job::planUpdate()
             return false;
         }
         const FileEntry *old = _hasInstalled ? _installed.find(file.path) : nullptr;
-        if (old && status.isRegular && status.size == file.size && sameChunks(_installed, *old, _target, file))
+        const bool trusted = !_interrupted || (!_distrusted.empty() && !_distrusted.count(file.path));
+        if (old && trusted && status.isRegular && status.size == file.size && sameChunks(_installed, *old, _target, file))
             continue;
         const Digest name = sha256(file.path.data(), file.path.size());
         _writePaths[i] = _stagingFolder + "/" + toHex(name.data(), 16) + ".new";
@@ -309,14 +312,22 @@ bool Job::planUpdate()
         return false;
 
     uint64_t bytesToWrite = 0;
+    std::set<uint32_t> resumedChunks;
     for (const size_t i : rebuild) {
         const FileEntry &file = _target.files[i];
         for (size_t k = 0; k < file.chunks.size(); ++k) {
-            if (done[i][k])
+            if (done[i][k]) {
+                resumedChunks.insert(file.chunks[k]);
                 continue;
+            }
             _destinations[file.chunks[k]].push_back({uint32_t(i), uint32_t(k)});
             bytesToWrite += _target.chunks[file.chunks[k]].rawSize;
         }
+    }
+    // The download's figures cover the whole update, also when it resumes an earlier run.
+    for (const uint32_t chunk : resumedChunks) {
+        if (_destinations[chunk].empty())
+            _resumedBytes += _target.chunks[chunk].storedSize;
     }
     if (!checkFreeSpace(bytesToWrite))
         return false;
@@ -420,6 +431,15 @@ bool Job::planRepair()
     }
     // Chunks are rewritten in place: only the growth of files needs new space.
     if (!checkFreeSpace(growth))
+        return false;
+    std::set<std::string> touched;
+    for (size_t i = 0; i < _target.files.size(); ++i) {
+        const FileEntry &file = _target.files[i];
+        const bool allGood = std::all_of(good[i].begin(), good[i].end(), [](uint8_t g) { return g != 0; });
+        if (!allGood || FileSystem::status(_writePaths[i]).size != file.size)
+            touched.insert(file.path);
+    }
+    if (!recordTouched(touched))
         return false;
     std::string error;
     for (size_t i = 0; i < _target.files.size(); ++i) {
@@ -545,7 +565,8 @@ bool Job::download()
     if (needed.empty())
         return true;
     phase("Downloading");
-    _control.resetProgress(total);
+    _control.resetProgress(total + int64_t(_resumedBytes));
+    _control.done = int64_t(_resumedBytes);
     BufferPool pool(Compression::compressBound(Chunker::MaxSize), bufferPoolBytes);
     Fetcher fetcher(_config, _token, _target, pool, _control);
     const auto process = [this, &pool, &fetcher](uint32_t chunk, uint8_t *buffer) {
@@ -620,10 +641,32 @@ bool Job::finishFiles()
     return !failed() && !_control.cancelled();
 }
 
+bool Job::recordTouched(const std::set<std::string> &paths)
+{
+    std::string error;
+    if (!paths.empty() && !InterruptedJob::record(_stateFolder, paths, error)) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
 bool Job::apply()
 {
-    if (_kind == Kind::Update)
+    if (_kind == Kind::Update) {
         phase("Applying");
+        std::set<std::string> touched;
+        for (size_t i = 0; i < _target.files.size(); ++i) {
+            if (!_writePaths[i].empty())
+                touched.insert(_target.files[i].path);
+        }
+        for (const FileEntry &file : _installed.files) {
+            if (_hasInstalled && !_target.find(file.path))
+                touched.insert(file.path);
+        }
+        if (!recordTouched(touched))
+            return false;
+    }
     std::string error;
     std::set<std::string> touchedFolders;
     for (size_t i = 0; i < _target.files.size(); ++i) {
@@ -679,6 +722,7 @@ bool Job::apply()
     _journal.close();
     FileSystem::removeFile(_stateFolder + "/journal");
     FileSystem::removeTree(_stagingFolder);
+    InterruptedJob::clear(_stateFolder);
     return true;
 }
 

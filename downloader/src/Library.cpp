@@ -4,13 +4,16 @@
 
 #include "CallbackDispatcher.h"
 #include "FileSystem.h"
+#include "InterruptedJob.h"
 #include "Job.h"
 #include "JobControl.h"
+#include "Manifest.h"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -204,6 +207,15 @@ void dl_start_repair(const char *token, const char *folder)
 void dl_stop(void)
 {
     library().stop();
+}
+
+int dl_interrupted_job(const char *folder)
+{
+    if (!folder || !*folder)
+        return 0;
+    std::set<std::string> paths;
+    const std::string stateFolder = orv::dl::FileSystem::absolutePath(folder) + "/" + orv::dl::Manifest::StateFolder;
+    return orv::dl::InterruptedJob::read(stateFolder, paths) ? 1 : 0;
 }
 
 } // extern "C"
