@@ -311,6 +311,18 @@ private slots:
         QCOMPARE(_fixture->compareTree(), QString());  // build 2 stays installed
     }
 
+    void unreachableServerFailsWithinSeconds()
+    {
+        // A port nobody listens on: the release check gives up quickly with a plain message.
+        _fixture->writeConfig(QStringLiteral("http://127.0.0.1:9/content/"));
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome outcome = run();
+        QVERIFY(!outcome.finished);
+        QCOMPARE(outcome.error, QStringLiteral("Cannot reach the content server."));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void refusesAWrongToken()
     {
         _fixture->makeBuild(64 * 1024, 55);
