@@ -19,6 +19,7 @@ const QString gamePathKey = QStringLiteral("GAME_PATH");
 const QString languageKey = QStringLiteral("LANGUAGE");
 const QString gameInstalledKey = QStringLiteral("GAME_INSTALLED");
 const QString preinstalledGameKey = QStringLiteral("PREINSTALLED_GAME");
+const QString unfinishedJobKey = QStringLiteral("UNFINISHED_JOB");
 }
 
 Settings &Settings::instance()
@@ -159,6 +160,21 @@ void Settings::setGameInstalled(bool gameInstalled)
 bool Settings::gameInstalled()
 {
     return _settings.value(gameInstalledKey, false).toBool();
+}
+
+QVariantMap Settings::unfinishedJob()
+{
+    return _settings.value(unfinishedJobKey).toMap();
+}
+
+void Settings::setUnfinishedJob(const QVariantMap &job)
+{
+    if (job.isEmpty()) {
+        _settings.remove(unfinishedJobKey);
+        _settings.sync();
+        return;
+    }
+    store(unfinishedJobKey, job);
 }
 
 void Settings::setTestMode(bool testMode)

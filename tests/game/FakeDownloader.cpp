@@ -72,6 +72,7 @@ struct FakeState
     std::string tokenCopy;
     std::string folderCopy;
     bool running = false;
+    std::string interruptedFolder;
     dl_finished_callback finished = nullptr;
     dl_error_callback error = nullptr;
     dl_progress_callback progress = nullptr;
@@ -169,6 +170,18 @@ void dl_stop(void)
     record("stop");
     std::lock_guard<std::mutex> lock(state().mutex);
     state().running = false;
+}
+
+int dl_interrupted_job(const char *folder)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return folder && !state().interruptedFolder.empty() && state().interruptedFolder == folder ? 1 : 0;
+}
+
+void fake_dl_set_interrupted(const char *folder)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().interruptedFolder = folder ? folder : "";
 }
 
 void fake_dl_reset(void)

@@ -28,7 +28,7 @@ Drawer {
     onOpened: gameFolderField.forceActiveFocus()
     onAboutToShow: languageField.selectValue(languageCode)
 
-    readonly property bool portValid: !p2pSwitch.checked || portField.input.acceptableInput
+    readonly property bool portValid: !p2pSwitch.visible || !p2pSwitch.checked || portField.input.acceptableInput
 
     background: Rectangle {
         color: Theme.colors.surface
@@ -118,15 +118,19 @@ Drawer {
                     onActivated: panel.languageChosen(currentValue)
                 }
 
-                SectionLabel { text: qsTr("Network") + Theme.tr() }
+                // Hidden while the downloader has no peer-to-peer source: the switch would do nothing.
+                SectionLabel { visible: false; text: qsTr("Network") + Theme.tr() }
                 SwitchField {
                     id: p2pSwitch
+                    objectName: "p2pSwitch"
+                    visible: false
                     width: parent.width
                     text: qsTr("Peer-to-peer downloads") + Theme.tr()
                     hint: qsTr("Share game files with other players to speed up downloads.") + Theme.tr()
                 }
                 InputField {
                     id: portField
+                    visible: false
                     width: parent.width
                     enabled: p2pSwitch.checked
                     label: qsTr("Port") + Theme.tr()
