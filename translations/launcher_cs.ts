@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Uložit</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Omezení rychlosti stahování v KB/s (0: bez omezení)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Speichern</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Download-Geschwindigkeit begrenzen, in KB/s (0: keine Grenze)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Save</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Download speed limit in KB/s (0: no limit)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Guardar</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Límite de velocidad de descarga en KB/s (0: sin límite)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Enregistrer</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limite de vitesse de téléchargement en Ko/s (0 : aucune limite)</translation>
+        </message>
     </context>
 </TS>

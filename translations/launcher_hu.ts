@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Mentés</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Letöltési sebességkorlát KB/s-ban (0: nincs korlát)</translation>
+        </message>
     </context>
 </TS>

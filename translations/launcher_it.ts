@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Salva</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limite di velocità di download in KB/s (0: nessun limite)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>저장</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>다운로드 속도 제한(KB/s, 0: 제한 없음)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Zapisz</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limit prędkości pobierania w KB/s (0: bez limitu)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Salvar</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limite de velocidade de download em KB/s (0: sem limite)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>Сохранить</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Ограничение скорости загрузки, КБ/с (0 — без ограничения)</translation>
+        </message>
     </context>
 </TS>

@@ -619,5 +619,9 @@
             <source>Save</source>
             <translation>保存</translation>
         </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>下载速度上限（KB/s，0 表示不限速）</translation>
+        </message>
     </context>
 </TS>

@@ -39,6 +39,10 @@ public:
     Q_INVOKABLE void setGameInstalled(bool gameInstalled);
     Q_INVOKABLE bool gameInstalled();
 
+    // Download speed limit in KiB per second, 0 = none.
+    Q_INVOKABLE int bandwidthLimit();
+    Q_INVOKABLE void setBandwidthLimit(int kibPerSecond);
+
     // The launcher's record of a job that was started and has not completed (empty when none).
     QVariantMap unfinishedJob();
     void setUnfinishedJob(const QVariantMap &job);

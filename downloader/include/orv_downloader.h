@@ -46,6 +46,9 @@ ORV_DL_API void dl_stop(void);
  * files and no job has completed since: the game may be damaged until an update or a
  * repair completes (the next update checks the files that job may have touched). */
 ORV_DL_API int dl_interrupted_job(const char *folder);
+/* Bytes per second for all connections of the jobs started from now on (0 = no limit);
+ * replaces "bandwidth_limit" of downloader.json. A negative value returns to that setting. */
+ORV_DL_API void dl_set_bandwidth_limit(int64_t bytes_per_second);
 
 #ifdef __cplusplus
 }

@@ -59,6 +59,7 @@ public:
         stopLocked();
         _job = id;
         _control = std::make_shared<JobControl>();
+        _control->bandwidthLimit = _bandwidthLimit;
         _dispatcher.watch(id, _control);
         std::shared_ptr<JobControl> control = _control;
         CallbackDispatcher &dispatcher = _dispatcher;
@@ -104,6 +105,12 @@ public:
 
     CallbackDispatcher &dispatcher() { return _dispatcher; }
 
+    void setBandwidthLimit(int64_t bytesPerSecond)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _bandwidthLimit = bytesPerSecond < 0 ? -1 : bytesPerSecond;
+    }
+
 private:
     void initLocked()
     {
@@ -132,6 +139,7 @@ private:
     std::shared_ptr<JobControl> _control;
     uint64_t _job = 0;
     uint64_t _nextJob = 1;
+    int64_t _bandwidthLimit = -1;
     bool _initialised = false;
 };
 
@@ -207,6 +215,11 @@ void dl_start_repair(const char *token, const char *folder)
 void dl_stop(void)
 {
     library().stop();
+}
+
+void dl_set_bandwidth_limit(int64_t bytes_per_second)
+{
+    library().setBandwidthLimit(bytes_per_second);
 }
 
 int dl_interrupted_job(const char *folder)

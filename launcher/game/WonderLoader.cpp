@@ -141,6 +141,7 @@ void WonderLoader::sendUpdate(bool repair)
     const QString gamePath = settings.gamePath();
     qCInfo(lcDownloader) << "Game path:" << gamePath;
     const QByteArray folder = gamePath.toUtf8();
+    dl_set_bandwidth_limit(int64_t(settings.bandwidthLimit()) * 1024);
     if (repair)
         dl_start_repair(token.constData(), folder.constData());
     else

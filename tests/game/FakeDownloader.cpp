@@ -73,6 +73,7 @@ struct FakeState
     std::string folderCopy;
     bool running = false;
     std::string interruptedFolder;
+    int64_t bandwidthLimit = -1;
     dl_finished_callback finished = nullptr;
     dl_error_callback error = nullptr;
     dl_progress_callback progress = nullptr;
@@ -176,6 +177,18 @@ int dl_interrupted_job(const char *folder)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     return folder && !state().interruptedFolder.empty() && state().interruptedFolder == folder ? 1 : 0;
+}
+
+void dl_set_bandwidth_limit(int64_t bytesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().bandwidthLimit = bytesPerSecond;
+}
+
+int64_t fake_dl_bandwidth_limit(void)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().bandwidthLimit;
 }
 
 void fake_dl_set_interrupted(const char *folder)

@@ -167,14 +167,17 @@ AppWindow {
         settingsPanel.fullScreen = settings ? settings.getFullScreenMode() : false
         settingsPanel.p2pEnabled = settings ? settings.p2pEnabled() : true
         settingsPanel.portText = settings ? String(settings.port()) : ""
+        settingsPanel.bandwidthText = settings ? String(settings.bandwidthLimit()) : "0"
         settingsPanel.languages = manager ? manager.languageList() : []
         settingsPanel.languageCode = settings ? settings.languageCode() : ""
         settingsPanel.open()
     }
 
     function saveSettings() {
-        if (settings)
+        if (settings) {
             settings.setFullScreenMode(settingsPanel.fullScreen)
+            settings.setBandwidthLimit(parseInt(settingsPanel.bandwidthText, 10) || 0)
+        }
         if (manager) {
             if (settingsPanel.gamePath.length > 0 && (!settings || settingsPanel.gamePath !== settings.gamePath())) {
                 // A typed folder that does not exist is only created when the player agrees.

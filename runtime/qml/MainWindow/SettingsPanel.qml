@@ -10,6 +10,7 @@ Drawer {
     property alias fullScreen: fullScreenSwitch.checked
     property alias p2pEnabled: p2pSwitch.checked
     property alias portText: portField.text
+    property alias bandwidthText: bandwidthField.text
     property var languages: []
     property string languageCode: ""
     signal saveRequested()
@@ -106,6 +107,15 @@ Drawer {
                     width: parent.width
                     text: qsTr("Start the game in full screen") + Theme.tr()
                 }
+                InputField {
+                    id: bandwidthField
+                    objectName: "bandwidthField"
+                    width: parent.width
+                    label: qsTr("Download speed limit in KB/s (0: no limit)") + Theme.tr()
+                    validator: IntValidator { bottom: 0; top: 1000000000 }
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    onAccepted: saveButton.clicked()
+                }
 
                 SectionLabel { text: qsTr("Language") + Theme.tr() }
                 SelectField {
@@ -158,7 +168,7 @@ Drawer {
             ActionButton {
                 id: saveButton
                 text: qsTr("Save") + Theme.tr()
-                enabled: panel.portValid
+                enabled: panel.portValid && bandwidthField.input.acceptableInput
                 onClicked: {
                     panel.languageCode = languageField.currentValue !== undefined ? languageField.currentValue : panel.languageCode
                     panel.saveRequested()

@@ -28,6 +28,7 @@ private slots:
     void installDialogCreatesNoFolderOfItsOwn();
     void typedSettingsFolderIsOnlyCreatedWhenConfirmed();
     void peerToPeerSwitchIsHidden();
+    void bandwidthLimitReachesTheNextJob();
 
 private:
     void finishRunningJob();
@@ -244,6 +245,22 @@ void GameAreaJobsTest::peerToPeerSwitchIsHidden()
     QVERIFY(p2p);
     QTRY_VERIFY(_fixture.child(QStringLiteral("settingsPanel"))->property("opened").toBool());
     QVERIFY(!p2p->isVisible());
+}
+
+void GameAreaJobsTest::bandwidthLimitReachesTheNextJob()
+{
+    QVERIFY(_fixture.open());
+    finishRunningJob();
+    _fixture.call("openSettings");
+    QObject *panel = _fixture.child(QStringLiteral("settingsPanel"));
+    QCOMPARE(panel->property("bandwidthText").toString(), QStringLiteral("0"));
+    panel->setProperty("bandwidthText", QStringLiteral("512"));
+    _fixture.call("saveSettings");
+    QCOMPARE(Settings::instance().bandwidthLimit(), 512);
+
+    _fixture.call("startAction", QStringLiteral("repair"));
+    QCOMPARE(MainWindowFixture::startCalls(), (QStringList {"update", "repair"}));
+    QCOMPARE(fake_dl_bandwidth_limit(), 512LL * 1024);
 }
 
 QTEST_MAIN(GameAreaJobsTest)
