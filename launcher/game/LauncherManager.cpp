@@ -482,7 +482,17 @@ void LauncherManager::changePaused(bool paused)
     if (paused == _paused)
         return;
     _paused = paused;
+    updateSleepInhibition();
     emit pausedChanged(_paused);
+}
+
+void LauncherManager::updateSleepInhibition()
+{
+    // A running job keeps the computer awake; a paused or ended one lets it sleep again.
+    if (_actionInProgress && !_paused)
+        _sleepInhibitor.inhibit("Orv Launcher", "Downloading the game");
+    else
+        _sleepInhibitor.release();
 }
 
 void LauncherManager::changeUnfinishedJob(const QString &job)
@@ -510,6 +520,7 @@ void LauncherManager::changePhase(const QString &phase)
 void LauncherManager::changeActionInProgress(bool actionInProgress)
 {
     _actionInProgress = actionInProgress;
+    updateSleepInhibition();
     emit actionInProgressChanged(_actionInProgress);
 }
 

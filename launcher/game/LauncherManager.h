@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SleepInhibitor.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -111,6 +113,7 @@ private:
     void restoreUnfinishedJob();
     void saveUnfinishedJob();
     void checkConnection();
+    void updateSleepInhibition();
     QString clientPath() const;
 
     bool _autolaunch = false;
@@ -131,4 +134,5 @@ private:
     QElapsedTimer _sinceProgress;  // since the running job's figures last moved
     QElapsedTimer _sinceSaved;     // since its figures were last written to the settings
     QTimer _connectionWatch;
+    platform::SleepInhibitor _sleepInhibitor;
 };
