@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Zrušit</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Hra je připravena ke hraní</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

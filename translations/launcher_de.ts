@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Das Spiel ist bereit</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

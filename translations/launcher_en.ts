@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>The game is ready to play</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>El juego está listo para jugar</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Le jeu est prêt</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Mégse</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>A játék készen áll</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

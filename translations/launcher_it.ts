@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Annulla</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Il gioco è pronto</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>취소</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>게임을 플레이할 준비가 되었습니다</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

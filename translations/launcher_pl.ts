@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Anuluj</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Gra jest gotowa</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

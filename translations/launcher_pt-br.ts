@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>O jogo está pronto para jogar</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

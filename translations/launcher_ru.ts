@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Игра готова к запуску</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

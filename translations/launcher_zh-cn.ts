@@ -549,6 +549,10 @@
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>游戏已可以开始</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -1,6 +1,7 @@
 #include "game/LauncherManager.h"
 
 #include "game/WonderLoader.h"
+#include "platform/DesktopNotification.h"
 #include "platform/ExecutableName.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
@@ -12,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QThread>
+#include <QThreadPool>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -173,6 +175,7 @@ void LauncherManager::startLoad(bool repair)
     saveUnfinishedJob();
     _sinceProgress.start();
     _sinceSaved.start();
+    _sinceJobStart.start();
     _connectionWatch.start();
     WonderLoader::instance().sendUpdate(repair);
 }
@@ -236,6 +239,18 @@ bool LauncherManager::isConnectionFailure(QString errorMsg) const
             return true;
     }
     return false;
+}
+
+void LauncherManager::notifyDesktop(QString title, QString text)
+{
+    QThreadPool::globalInstance()->start([title, text] {
+        platform::showDesktopNotification("Orv Launcher", title.toStdString(), text.toStdString());
+    });
+}
+
+int LauncherManager::jobSeconds() const
+{
+    return _sinceJobStart.isValid() ? int(_sinceJobStart.elapsed() / 1000) : 0;
 }
 
 QString LauncherManager::defaultGamePath()

@@ -71,6 +71,10 @@ public:
     Q_INVOKABLE bool folderExists(QString path) const;
     // True when a job's failure message says that the content server could not be reached.
     Q_INVOKABLE bool isConnectionFailure(QString errorMsg) const;
+    // A message in the desktop's notification area, sent without waiting for the desktop.
+    Q_INVOKABLE void notifyDesktop(QString title, QString text);
+    // Seconds since the running (or last) job started.
+    Q_INVOKABLE int jobSeconds() const;
 
     void setAutolaunch(bool autolaunch);
     void setSteamAutoLogin(bool steamAutoLogin);
@@ -134,5 +138,6 @@ private:
     QElapsedTimer _sinceProgress;  // since the running job's figures last moved
     QElapsedTimer _sinceSaved;     // since its figures were last written to the settings
     QTimer _connectionWatch;
+    QElapsedTimer _sinceJobStart;
     platform::SleepInhibitor _sleepInhibitor;
 };

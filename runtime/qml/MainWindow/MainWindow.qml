@@ -104,7 +104,15 @@ AppWindow {
         }
     }
 
+    // A job that took a while ends while the player is elsewhere: tell them on the desktop.
+    function notifyIfAway(title, text) {
+        if (manager && !window.active && manager.jobSeconds() >= 60)
+            manager.notifyDesktop(title, text)
+    }
+
     function reportFailure(title, message, job) {
+        if (manager && manager.unfinishedJob.length > 0)
+            notifyIfAway(title, message)
         jobErrorTitle = title
         jobError = message
         failedJob = job
@@ -115,6 +123,7 @@ AppWindow {
         target: window.manager
         ignoreUnknownSignals: true
         function onLoadingFinished() {
+            window.notifyIfAway(qsTr("The game is ready to play"), "")
             window.gameUpToDate = true
             window.runningJob = ""
             // Enter now starts the game.
