@@ -379,13 +379,13 @@ QString LauncherManager::clientFileName()
 
 void LauncherManager::onProgress(qlonglong done, qlonglong total, qlonglong totalSpeed)
 {
-    _progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
-    _loadedSize = done;
-    _totalSize = total;
     if (done != _loadedSize || total != _totalSize) {
         _sinceProgress.start();
         changeConnectionLost(false);
     }
+    _progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
+    _loadedSize = done;
+    _totalSize = total;
     _loadingSpeed = totalSpeed;
     emit progressChanged(_progress);
     emit loadedSizeChanged(_loadedSize);

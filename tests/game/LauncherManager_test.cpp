@@ -30,6 +30,7 @@ private slots:
     void finishedJobMarksTheGameInstalled();
     void finishedJobWithAutolaunchStartsTheGameInstead();
     void secondStartWhileAJobRunsIsIgnored();
+    void stalledDownloadShowsTheConnectionLost();
     void failedJobEndsTheJobWithTheLibraryMessage();
     void threeJobsInARowAreEachReportedOnce();
     void pauseResumeAndStopWithoutAJob();
@@ -180,6 +181,28 @@ void LauncherManagerTest::secondStartWhileAJobRunsIsIgnored()
     fake_dl_report_finished();
     QVERIFY(finished.wait());
     QCOMPARE(manager.unfinishedJob(), QString());
+}
+
+void LauncherManagerTest::stalledDownloadShowsTheConnectionLost()
+{
+    LauncherManager &manager = LauncherManager::instance();
+    manager.startLoad(false);
+    QSignalSpy progress(&manager, &LauncherManager::progressChanged);
+    fake_dl_report_phase("Downloading");
+    fake_dl_report_progress(10, 100, 5);
+    QVERIFY(progress.wait());
+    QVERIFY(!manager.connectionLost());
+
+    // Nothing arrives while the library retries its connections.
+    QTRY_VERIFY_WITH_TIMEOUT(manager.connectionLost(), 8000);
+    fake_dl_report_progress(20, 100, 5);
+    QTRY_VERIFY(!manager.connectionLost());
+
+    // A paused download waits for the player, not for the network.
+    manager.pauseLoad();
+    QTest::qWait(6000);
+    QVERIFY(!manager.connectionLost());
+    manager.resumeLoad();
 }
 
 void LauncherManagerTest::failedJobEndsTheJobWithTheLibraryMessage()
