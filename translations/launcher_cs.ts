@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Oprava…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Spojení ztraceno, obnovuje se…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Zkusit znovu</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>Aktualizaci se nepodařilo ověřit</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Server s obsahem není dostupný. Můžete hrát nainstalovanou verzi nebo to zkusit znovu.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Server s obsahem není dostupný. Zkontrolujte připojení k internetu a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>Poslední úloha nebyla dokončena: herní soubory mohou být poškozené.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Probíhá stahování</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Pozastavit a ukončit? Při příštím spuštění launcheru bude pokračovat tam, kde skončilo.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Pozastavit a ukončit</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Pokračovat</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Zastavit stahování?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Dosud stažená data zůstanou zachována; „Pokračovat“ naváže od tohoto místa.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zastavit</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Vytvořit složku?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>Složka %1 neexistuje. Vytvořit ji a použít pro hru?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Vytvořit</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zrušit</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Hra je připravena ke hraní</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Uložit</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Omezení rychlosti stahování v KB/s (0: bez omezení)</translation>
         </message>
     </context>
     <context>

@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Reparatur…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Verbindung verloren, neuer Versuch…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Erneut versuchen</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>Das Update konnte nicht geprüft werden</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Der Inhaltsserver ist nicht erreichbar. Du kannst die installierte Version spielen oder es erneut versuchen.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Der Inhaltsserver ist nicht erreichbar. Prüfe deine Internetverbindung und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>Der letzte Vorgang wurde nicht abgeschlossen: Die Spieldateien könnten beschädigt sein.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Ein Download läuft</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Anhalten und beenden? Beim nächsten Start des Launchers geht es dort weiter, wo es aufgehört hat.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Anhalten und beenden</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Weitermachen</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Download stoppen?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Was bisher heruntergeladen wurde, bleibt erhalten; „Fortsetzen“ macht dort weiter.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Ordner erstellen?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>Der Ordner %1 existiert nicht. Soll er erstellt und für das Spiel verwendet werden?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Das Spiel ist bereit</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Download-Geschwindigkeit begrenzen, in KB/s (0: keine Grenze)</translation>
         </message>
     </context>
     <context>

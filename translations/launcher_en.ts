@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Repairing…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Connection lost, reconnecting…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Retry</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>The update could not be checked</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>The content server cannot be reached. You can play the installed version or try again.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>The content server cannot be reached. Check your internet connection and try again.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>The last job did not finish: the game files may be damaged.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>A download is running</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Pause and quit</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Keep going</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Stop the download?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>What was downloaded so far is kept; Resume goes on from there.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Create the folder?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>The folder %1 does not exist. Create it and use it for the game?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Create</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>The game is ready to play</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Save</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Download speed limit in KB/s (0: no limit)</translation>
         </message>
     </context>
     <context>

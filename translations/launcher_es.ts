@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Reparando…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Conexión perdida, reconectando…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Reintentar</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>No se pudo comprobar la actualización</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>No se puede acceder al servidor de contenido. Puedes jugar a la versión instalada o volver a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>No se puede acceder al servidor de contenido. Comprueba tu conexión a internet y vuelve a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>La última tarea no terminó: los archivos del juego pueden estar dañados.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Hay una descarga en curso</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>¿Pausar y salir? Continuará donde se quedó la próxima vez que inicies el launcher.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Pausar y salir</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>¿Detener la descarga?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Lo descargado hasta ahora se conserva; «Reanudar» continúa desde ahí.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>¿Crear la carpeta?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>La carpeta %1 no existe. ¿Crearla y usarla para el juego?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>El juego está listo para jugar</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Límite de velocidad de descarga en KB/s (0: sin límite)</translation>
         </message>
     </context>
     <context>

@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Réparation…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Connexion perdue, reconnexion…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Réessayer</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>La mise à jour n’a pas pu être vérifiée</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Le serveur de contenu est injoignable. Vous pouvez jouer à la version installée ou réessayer.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Le serveur de contenu est injoignable. Vérifiez votre connexion Internet et réessayez.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>La dernière opération n’est pas allée à son terme : les fichiers du jeu sont peut-être endommagés.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Un téléchargement est en cours</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Mettre en pause et quitter ? Le téléchargement reprendra là où il s’est arrêté au prochain démarrage du lanceur.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Mettre en pause et quitter</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Continuer</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Arrêter le téléchargement ?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Ce qui a déjà été téléchargé est conservé ; « Reprendre » continue à partir de là.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Créer le dossier ?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>Le dossier %1 n’existe pas. Le créer et l’utiliser pour le jeu ?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Le jeu est prêt</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limite de vitesse de téléchargement en Ko/s (0 : aucune limite)</translation>
         </message>
     </context>
     <context>

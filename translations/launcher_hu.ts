@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Javítás…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>A kapcsolat megszakadt, újracsatlakozás…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Újra</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>A frissítést nem sikerült ellenőrizni</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>A tartalomszerver nem érhető el. Játszhatsz a telepített verzióval, vagy próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>A tartalomszerver nem érhető el. Ellenőrizd az internetkapcsolatot, és próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>Az utolsó művelet nem fejeződött be: a játékfájlok sérültek lehetnek.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Letöltés van folyamatban</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Szüneteltetés és kilépés? A launcher következő indításakor ott folytatódik, ahol abbamaradt.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Szüneteltetés és kilépés</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Folytatás</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Leállítod a letöltést?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Az eddig letöltött adatok megmaradnak; a „Folytatás” innen folytatja.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Leállítás</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Létrehozod a mappát?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>A(z) %1 mappa nem létezik. Létrehozod, és ezt használod a játékhoz?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Létrehozás</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Mégse</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>A játék készen áll</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Mentés</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Letöltési sebességkorlát KB/s-ban (0: nincs korlát)</translation>
         </message>
     </context>
     <context>

@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Riparazione…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Connessione persa, riconnessione…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Riprova</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>Impossibile verificare l’aggiornamento</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Il server dei contenuti non è raggiungibile. Puoi giocare con la versione installata o riprovare.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Il server dei contenuti non è raggiungibile. Controlla la connessione a Internet e riprova.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>L’ultima operazione non è terminata: i file del gioco potrebbero essere danneggiati.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>È in corso un download</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Mettere in pausa e uscire? Riprenderà da dove si è fermato al prossimo avvio del launcher.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Metti in pausa ed esci</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Continua</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Interrompere il download?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Quanto scaricato finora viene conservato; «Riprendi» continua da lì.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Interrompi</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Creare la cartella?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>La cartella %1 non esiste. Crearla e usarla per il gioco?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crea</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Il gioco è pronto</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limite di velocità di download in KB/s (0: nessun limite)</translation>
         </message>
     </context>
     <context>

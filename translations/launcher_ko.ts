@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>복구 중…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>연결이 끊어졌습니다. 다시 연결하는 중…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>다시 시도</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>업데이트를 확인할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>콘텐츠 서버에 연결할 수 없습니다. 설치된 버전으로 플레이하거나 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>콘텐츠 서버에 연결할 수 없습니다. 인터넷 연결을 확인하고 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>마지막 작업이 끝나지 않았습니다. 게임 파일이 손상되었을 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>다운로드가 진행 중입니다</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>일시 중지하고 종료할까요? 다음에 런처를 시작하면 멈춘 곳부터 계속됩니다.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>일시 중지 후 종료</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>계속 진행</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>다운로드를 중지할까요?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>지금까지 다운로드한 내용은 유지되며, ‘계속’을 누르면 그 지점부터 이어집니다.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>중지</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>폴더를 만들까요?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>%1 폴더가 없습니다. 폴더를 만들어 게임에 사용할까요?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>만들기</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>취소</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>게임을 플레이할 준비가 되었습니다</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>저장</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>다운로드 속도 제한(KB/s, 0: 제한 없음)</translation>
         </message>
     </context>
     <context>

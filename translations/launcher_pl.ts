@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Naprawianie…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Utracono połączenie, ponowne łączenie…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Ponów</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>Nie udało się sprawdzić aktualizacji</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Serwer z zawartością jest nieosiągalny. Możesz grać w zainstalowaną wersję lub spróbować ponownie.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Serwer z zawartością jest nieosiągalny. Sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>Ostatnie zadanie nie zostało ukończone: pliki gry mogą być uszkodzone.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Trwa pobieranie</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Wstrzymać i zakończyć? Przy następnym uruchomieniu launchera pobieranie będzie kontynuowane od miejsca, w którym się zatrzymało.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Wstrzymaj i zakończ</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Kontynuuj</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Zatrzymać pobieranie?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>To, co już pobrano, zostaje zachowane; „Wznów” kontynuuje od tego miejsca.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Zatrzymaj</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Utworzyć folder?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>Folder %1 nie istnieje. Utworzyć go i użyć dla gry?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Utwórz</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Gra jest gotowa</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limit prędkości pobierania w KB/s (0: bez limitu)</translation>
         </message>
     </context>
     <context>

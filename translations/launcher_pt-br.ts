@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Reparando…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Conexão perdida, reconectando…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Tentar novamente</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>Não foi possível verificar a atualização</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Não é possível acessar o servidor de conteúdo. Você pode jogar a versão instalada ou tentar novamente.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Não é possível acessar o servidor de conteúdo. Verifique sua conexão com a internet e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>A última tarefa não terminou: os arquivos do jogo podem estar danificados.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Há um download em andamento</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Pausar e sair? O download continua de onde parou na próxima vez que você abrir o launcher.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Pausar e sair</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Parar o download?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>O que já foi baixado é mantido; “Retomar” continua a partir daí.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Criar a pasta?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>A pasta %1 não existe. Criá-la e usá-la para o jogo?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Criar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>O jogo está pronto para jogar</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Limite de velocidade de download em KB/s (0: sem limite)</translation>
         </message>
     </context>
     <context>

@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>Восстановление…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>Соединение потеряно, переподключение…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>Повторить</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>Не удалось проверить обновление</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>Сервер с файлами игры недоступен. Можно играть в установленную версию или повторить попытку.</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>Сервер с файлами игры недоступен. Проверьте подключение к интернету и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>Последняя операция не завершилась: файлы игры могут быть повреждены.</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>Идёт загрузка</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>Приостановить и выйти? При следующем запуске лаунчера загрузка продолжится с того места, где остановилась.</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>Приостановить и выйти</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>Остановить загрузку?</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>Уже загруженное сохраняется; «Продолжить» продолжит с этого места.</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>Создать папку?</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>Папка %1 не существует. Создать её и использовать для игры?</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>Игра готова к запуску</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>Ограничение скорости загрузки, КБ/с (0 — без ограничения)</translation>
         </message>
     </context>
     <context>

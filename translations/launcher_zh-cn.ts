@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>正在修复…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>连接已断开，正在重新连接…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>重试</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>无法检查更新</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>无法连接内容服务器。您可以游玩已安装的版本，或重试。</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>无法连接内容服务器。请检查网络连接后重试。</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>上一个任务未完成：游戏文件可能已损坏。</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>正在下载</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>暂停并退出？下次启动启动器时将从中断处继续。</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>暂停并退出</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>继续进行</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>停止下载？</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>已下载的内容会保留；点击“继续”可从中断处接着下载。</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>创建文件夹？</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>文件夹 %1 不存在。要创建它并用于游戏吗？</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>创建</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>游戏已可以开始</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>保存</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>下载速度上限（KB/s，0 表示不限速）</translation>
         </message>
     </context>
     <context>

@@ -172,6 +172,10 @@
             <source>Repairing…</source>
             <translation>正在修復…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting…</source>
+            <translation>連線中斷，正在重新連線…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -507,6 +511,70 @@
             <source>Retry</source>
             <translation>重試</translation>
         </message>
+        <message>
+            <source>The update could not be checked</source>
+            <translation>無法檢查更新</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. You can play the installed version or try again.</source>
+            <translation>無法連線至內容伺服器。您可以遊玩已安裝的版本，或再試一次。</translation>
+        </message>
+        <message>
+            <source>The content server cannot be reached. Check your internet connection and try again.</source>
+            <translation>無法連線至內容伺服器。請檢查網路連線後再試一次。</translation>
+        </message>
+        <message>
+            <source>The last job did not finish: the game files may be damaged.</source>
+            <translation>上一個工作未完成：遊戲檔案可能已損毀。</translation>
+        </message>
+        <message>
+            <source>A download is running</source>
+            <translation>正在下載</translation>
+        </message>
+        <message>
+            <source>Pause it and quit? It goes on from where it stopped the next time you start the launcher.</source>
+            <translation>暫停並結束？下次啟動啟動器時會從中斷處繼續。</translation>
+        </message>
+        <message>
+            <source>Pause and quit</source>
+            <translation>暫停並結束</translation>
+        </message>
+        <message>
+            <source>Keep going</source>
+            <translation>繼續進行</translation>
+        </message>
+        <message>
+            <source>Stop the download?</source>
+            <translation>停止下載？</translation>
+        </message>
+        <message>
+            <source>What was downloaded so far is kept; Resume goes on from there.</source>
+            <translation>已下載的內容會保留；按「繼續」可從中斷處接著下載。</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Create the folder?</source>
+            <translation>建立資料夾？</translation>
+        </message>
+        <message>
+            <source>The folder %1 does not exist. Create it and use it for the game?</source>
+            <translation>資料夾 %1 不存在。要建立它並用於遊戲嗎？</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>建立</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>The game is ready to play</source>
+            <translation>遊戲已可以開始</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>
@@ -606,6 +674,10 @@
         <message>
             <source>Save</source>
             <translation>儲存</translation>
+        </message>
+        <message>
+            <source>Download speed limit in KB/s (0: no limit)</source>
+            <translation>下載速度上限（KB/s，0 表示不限速）</translation>
         </message>
     </context>
     <context>

@@ -19,6 +19,8 @@ const QString gamePathKey = QStringLiteral("GAME_PATH");
 const QString languageKey = QStringLiteral("LANGUAGE");
 const QString gameInstalledKey = QStringLiteral("GAME_INSTALLED");
 const QString preinstalledGameKey = QStringLiteral("PREINSTALLED_GAME");
+const QString unfinishedJobKey = QStringLiteral("UNFINISHED_JOB");
+const QString bandwidthLimitKey = QStringLiteral("BANDWIDTH_LIMIT");
 }
 
 Settings &Settings::instance()
@@ -159,6 +161,31 @@ void Settings::setGameInstalled(bool gameInstalled)
 bool Settings::gameInstalled()
 {
     return _settings.value(gameInstalledKey, false).toBool();
+}
+
+int Settings::bandwidthLimit()
+{
+    return qMax(0, _settings.value(bandwidthLimitKey, 0).toInt());
+}
+
+void Settings::setBandwidthLimit(int kibPerSecond)
+{
+    store(bandwidthLimitKey, qMax(0, kibPerSecond));
+}
+
+QVariantMap Settings::unfinishedJob()
+{
+    return _settings.value(unfinishedJobKey).toMap();
+}
+
+void Settings::setUnfinishedJob(const QVariantMap &job)
+{
+    if (job.isEmpty()) {
+        _settings.remove(unfinishedJobKey);
+        _settings.sync();
+        return;
+    }
+    store(unfinishedJobKey, job);
 }
 
 void Settings::setTestMode(bool testMode)

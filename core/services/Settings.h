@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QSettings>
+#include <QVariantMap>
 #include <QString>
 
 namespace Quillon {
@@ -37,6 +38,14 @@ public:
     Q_INVOKABLE void setLanguageCode(QString languageCode);
     Q_INVOKABLE void setGameInstalled(bool gameInstalled);
     Q_INVOKABLE bool gameInstalled();
+
+    // Download speed limit in KiB per second, 0 = none.
+    Q_INVOKABLE int bandwidthLimit();
+    Q_INVOKABLE void setBandwidthLimit(int kibPerSecond);
+
+    // The launcher's record of a job that was started and has not completed (empty when none).
+    QVariantMap unfinishedJob();
+    void setUnfinishedJob(const QVariantMap &job);
 
     void setTestMode(bool testMode);
     bool testMode() const;

@@ -42,6 +42,13 @@ ORV_DL_API void dl_set_extra_callback(dl_extra_callback callback);
 ORV_DL_API void dl_start_update(const char *token, const char *folder);
 ORV_DL_API void dl_start_repair(const char *token, const char *folder);
 ORV_DL_API void dl_stop(void);
+/* 1 when a job in folder was stopped, failed or killed after it began changing the game's
+ * files and no job has completed since: the game may be damaged until an update or a
+ * repair completes (the next update checks the files that job may have touched). */
+ORV_DL_API int dl_interrupted_job(const char *folder);
+/* Bytes per second for all connections of the jobs started from now on (0 = no limit);
+ * replaces "bandwidth_limit" of downloader.json. A negative value returns to that setting. */
+ORV_DL_API void dl_set_bandwidth_limit(int64_t bytes_per_second);
 
 #ifdef __cplusplus
 }

@@ -24,6 +24,9 @@ int64_t nowMs()
         .count();
 }
 
+constexpr int smallConnectTimeoutSeconds = 4;
+constexpr int maxUnreachableAttempts = 2;
+
 int64_t backoffMs(int attempts)
 {
     return std::min<int64_t>(int64_t(250) << std::min(attempts - 1, 6), 8000);
@@ -543,11 +546,17 @@ bool Fetcher::fetchSmall(const Config &config, const std::string &token, const s
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgressCheckCancel);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &control);
+        // The release check comes first and decides whether a player without a connection
+        // may play at once, so an unreachable server is given up quickly here.
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, long(smallConnectTimeoutSeconds));
         const CURLcode result = curl_easy_perform(easy);
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
+        const bool unreachable = status == 0
+            && (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST
+                || result == CURLE_COULDNT_RESOLVE_PROXY || result == CURLE_OPERATION_TIMEDOUT);
         if (control.cancelled()) {
             error.clear();
             return false;
@@ -564,8 +573,8 @@ bool Fetcher::fetchSmall(const Config &config, const std::string &token, const s
                 : "The content server has no release for this game (HTTP " + std::to_string(status) + ").";
             return false;
         }
-        if (attempt > config.maxRetries) {
-            error = result == CURLE_COULDNT_CONNECT
+        if (attempt > config.maxRetries || (unreachable && attempt >= maxUnreachableAttempts)) {
+            error = unreachable
                 ? "Cannot reach the content server."
                 : "The content server failed " + std::to_string(attempt) + " times ("
                     + describe(status, result) + ").";

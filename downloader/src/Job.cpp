@@ -110,6 +110,8 @@ bool Job::prepare()
         fail(error);
         return false;
     }
+    if (_control.bandwidthLimit >= 0)
+        _config.bandwidthLimit = _control.bandwidthLimit;
     if (_token.find_first_of("\r\n") != std::string::npos) {
         fail("The login token is not valid.");
         return false;

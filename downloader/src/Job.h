@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -116,6 +117,11 @@ private:
     std::unordered_map<Digest, std::vector<Location>, DigestHash> _locations;
     Journal _journal;
     bool _useJournal = false;
+    uint64_t _resumedBytes = 0;  // download bytes an earlier run of this update already wrote
+    // Files an interrupted job may have left damaged (all of them when unknown).
+    bool _interrupted = false;
+    std::set<std::string> _distrusted;
+    bool recordTouched(const std::set<std::string> &paths);
     Fetcher *_fetcher = nullptr;
     WorkerPool _workers;
 

@@ -1,4 +1,5 @@
 #include "Job.h"
+#include "InterruptedJob.h"
 
 #include "File.h"
 
@@ -36,10 +37,33 @@ bool Job::finishFiles()
     return !failed() && !_control.cancelled();
 }
 
+bool Job::recordTouched(const std::set<std::string> &paths)
+{
+    std::string error;
+    if (!paths.empty() && !InterruptedJob::record(_game, _stateFolder, paths, error)) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
 bool Job::apply()
 {
-    if (_kind == Kind::Update)
+    if (_kind == Kind::Update) {
         phase("Applying");
+        // Recorded before the first game file changes, so an interruption from here on is known.
+        std::set<std::string> touched;
+        for (size_t i = 0; i < _target.files.size(); ++i) {
+            if (!_writePaths[i].empty())
+                touched.insert(_target.files[i].path);
+        }
+        for (const FileEntry &file : _installed.files) {
+            if (_hasInstalled && !_target.find(file.path))
+                touched.insert(file.path);
+        }
+        if (!recordTouched(touched))
+            return false;
+    }
     std::string error;
     std::set<std::string> touchedFolders;
     for (size_t i = 0; i < _target.files.size(); ++i) {
@@ -92,6 +116,7 @@ bool Job::apply()
     _journal.close();
     _game.removeFile(_stateFolder + "/journal");
     _game.removeTree(_stagingFolder);
+    InterruptedJob::clear(_game, _stateFolder);
     return true;
 }
 

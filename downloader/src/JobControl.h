@@ -17,6 +17,7 @@ public:
     std::atomic<int64_t> total{0};
     std::atomic<int64_t> networkBytes{0};  // every useful byte received, for the speed
     std::atomic<bool> ended{false};        // the job has reported its outcome
+    int64_t bandwidthLimit = -1;           // set by the program before the start; -1 = configured
 
     // Wakes the network thread at once on a stop or a pause (instead of at its next poll).
     void setWaker(std::function<void()> waker)

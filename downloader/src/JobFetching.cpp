@@ -112,7 +112,8 @@ bool Job::download()
     if (needed.empty())
         return true;
     phase("Downloading");
-    _control.resetProgress(total);
+    _control.resetProgress(total + int64_t(_resumedBytes));
+    _control.done = int64_t(_resumedBytes);
     BufferPool pool(Compression::compressBound(Chunker::MaxSize), bufferPoolBytes);
     Fetcher fetcher(_config, _token, _target, pool, _control);
     const auto process = [this, &pool, &fetcher](uint32_t chunk, uint8_t *buffer) {

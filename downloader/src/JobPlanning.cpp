@@ -1,4 +1,5 @@
 #include "Job.h"
+#include "InterruptedJob.h"
 
 #include "File.h"
 #include "JobWorkerScratch.h"
@@ -44,6 +45,7 @@ FileSystem::Status Job::checkedStatus(const FileEntry &file)
 
 bool Job::planUpdate()
 {
+    _interrupted = InterruptedJob::read(_game, _stateFolder, _distrusted);
     std::vector<size_t> rebuild;
     for (size_t i = 0; i < _target.files.size(); ++i) {
         const FileEntry &file = _target.files[i];
@@ -51,7 +53,9 @@ bool Job::planUpdate()
         if (failed())
             return false;
         const FileEntry *old = _hasInstalled ? _installed.find(file.path) : nullptr;
-        if (old && status.isRegular && status.size == file.size && sameChunks(_installed, *old, _target, file))
+        // After an interrupted job, the files it may have touched are rebuilt, not trusted.
+        const bool trusted = !_interrupted || (!_distrusted.empty() && !_distrusted.count(file.path));
+        if (old && trusted && status.isRegular && status.size == file.size && sameChunks(_installed, *old, _target, file))
             continue;
         const Digest name = sha256(file.path.data(), file.path.size());
         _writePaths[i] = _stagingFolder + "/" + toHex(name.data(), 16) + ".new";
@@ -95,14 +99,22 @@ bool Job::planUpdate()
         return false;
 
     uint64_t bytesToWrite = 0;
+    std::set<uint32_t> resumedChunks;
     for (const size_t i : rebuild) {
         const FileEntry &file = _target.files[i];
         for (size_t k = 0; k < file.chunks.size(); ++k) {
-            if (done[i][k])
+            if (done[i][k]) {
+                resumedChunks.insert(file.chunks[k]);
                 continue;
+            }
             _destinations[file.chunks[k]].push_back({uint32_t(i), uint32_t(k)});
             bytesToWrite += _target.chunks[file.chunks[k]].rawSize;
         }
+    }
+    // The download's figures cover the whole update, also when it resumes an earlier run.
+    for (const uint32_t chunk : resumedChunks) {
+        if (_destinations[chunk].empty())
+            _resumedBytes += _target.chunks[chunk].storedSize;
     }
     if (!checkFreeSpace(bytesToWrite))
         return false;
@@ -200,6 +212,15 @@ bool Job::planRepair()
     }
     // Chunks are rewritten in place: only the growth of files needs new space.
     if (!checkFreeSpace(growth))
+        return false;
+    std::set<std::string> touched;
+    for (size_t i = 0; i < _target.files.size(); ++i) {
+        const FileEntry &file = _target.files[i];
+        const bool allGood = std::all_of(good[i].begin(), good[i].end(), [](uint8_t g) { return g != 0; });
+        if (!allGood || _game.status(_writePaths[i]).size != file.size)
+            touched.insert(file.path);
+    }
+    if (!recordTouched(touched))
         return false;
     std::string error;
     for (size_t i = 0; i < _target.files.size(); ++i) {

@@ -4,13 +4,17 @@
 
 #include "CallbackDispatcher.h"
 #include "FileSystem.h"
+#include "Folder.h"
+#include "InterruptedJob.h"
 #include "Job.h"
 #include "JobControl.h"
+#include "Manifest.h"
 
 #include <curl/curl.h>
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -64,6 +68,7 @@ public:
         stopLocked();
         _job = id;
         _control = std::make_shared<JobControl>();
+        _control->bandwidthLimit = _bandwidthLimit;
         _dispatcher.watch(id, _control);
         std::shared_ptr<JobControl> control = _control;
         CallbackDispatcher &dispatcher = _dispatcher;
@@ -109,6 +114,12 @@ public:
 
     CallbackDispatcher &dispatcher() { return _dispatcher; }
 
+    void setBandwidthLimit(int64_t bytesPerSecond)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _bandwidthLimit = bytesPerSecond < 0 ? -1 : bytesPerSecond;
+    }
+
 private:
     void initLocked()
     {
@@ -137,6 +148,7 @@ private:
     std::shared_ptr<JobControl> _control;
     uint64_t _job = 0;
     uint64_t _nextJob = 1;
+    int64_t _bandwidthLimit = -1;
     bool _initialised = false;
 };
 
@@ -212,6 +224,25 @@ void dl_start_repair(const char *token, const char *folder)
 void dl_stop(void)
 {
     library().stop();
+}
+
+void dl_set_bandwidth_limit(int64_t bytes_per_second)
+{
+    library().setBandwidthLimit(bytes_per_second);
+}
+
+int dl_interrupted_job(const char *folder)
+{
+    if (!folder || !*folder)
+        return 0;
+    // Asking never creates the game folder (opening a Folder would).
+    if (!orv::dl::FileSystem::status(folder).isDirectory)
+        return 0;
+    orv::dl::Folder game;
+    if (!game.open(folder))
+        return 0;
+    std::set<std::string> paths;
+    return orv::dl::InterruptedJob::read(game, orv::dl::Manifest::StateFolder, paths) ? 1 : 0;
 }
 
 } // extern "C"

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "game/WonderLoader.h"
+#include "platform/DesktopNotification.h"
 #include "platform/ExecutableName.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
@@ -13,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QThread>
+#include <QThreadPool>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -23,6 +25,10 @@ using Quillon::Settings;
 namespace {
 const QString defaultGameFolderName = QStringLiteral("game");
 const QString fallbackLanguageCode = QStringLiteral("en");
+// A download that moves no byte for this long is waiting for the library to reconnect.
+constexpr int connectionLostAfterMs = 5000;
+// How often the running job's figures are written down, for a launcher that is killed.
+constexpr int saveFiguresEveryMs = 2000;
 }
 
 LauncherManager &LauncherManager::instance()
@@ -36,6 +42,10 @@ LauncherManager::LauncherManager()
     LanguageTable::instance().fill();
     changeGameInstalled(Settings::instance().gameInstalled());
     WonderLoader::instance().initLibrary();
+    restoreUnfinishedJob();
+    refreshGameDamaged();
+    _connectionWatch.setInterval(1000);
+    connect(&_connectionWatch, &QTimer::timeout, this, &LauncherManager::checkConnection);
 }
 
 QString LauncherManager::emptyString() const
@@ -89,6 +99,26 @@ QString LauncherManager::version() const
     return customVersion.isEmpty() ? BuildConfig::versionText : customVersion;
 }
 
+bool LauncherManager::paused() const
+{
+    return _paused;
+}
+
+QString LauncherManager::unfinishedJob() const
+{
+    return _unfinishedJob;
+}
+
+bool LauncherManager::gameDamaged() const
+{
+    return _gameDamaged;
+}
+
+bool LauncherManager::connectionLost() const
+{
+    return _connectionLost;
+}
+
 void LauncherManager::gemeIsUninstalled()
 {
     // The uninstall finishes on a worker thread; the window must only hear of it on its own.
@@ -103,8 +133,11 @@ void LauncherManager::gemeIsUninstalled()
 void LauncherManager::logOut()
 {
     WonderLoader::instance().stop();
+    if (_actionInProgress)
+        saveUnfinishedJob();
     changePhase(QString());
     changeActionInProgress(false);
+    refreshGameDamaged();
     Settings &settings = Settings::instance();
     settings.setLogin(QString());
     settings.setRememberMe(false);
@@ -120,24 +153,101 @@ void LauncherManager::startLoad(bool repair)
         connect(&loader, &WonderLoader::error, this, &LauncherManager::onError, Qt::DirectConnection);
         _loaderConnected = true;
     }
+    // The library refuses a second job; the window must not fall back to idle meanwhile.
+    if (_actionInProgress) {
+        qCWarning(lcGame) << "A job is already running; the new start was ignored.";
+        return;
+    }
+    const QString job = repair ? QStringLiteral("repair") : _gameInstalled ? QStringLiteral("update") : QStringLiteral("install");
+    // A resumed job goes on from the figures of the earlier run until the library reports.
+    if (_unfinishedJob != job) {
+        _progress = 0;
+        _loadedSize = _totalSize = 0;
+    }
+    _loadingSpeed = 0;
+    changeUnfinishedJob(job);
+    changePaused(false);
+    changeConnectionLost(false);
     changeActionInProgress(true);
+    saveUnfinishedJob();
+    _sinceProgress.start();
+    _sinceSaved.start();
+    _sinceJobStart.start();
+    _connectionWatch.start();
     WonderLoader::instance().sendUpdate(repair);
 }
 
 void LauncherManager::resumeLoad()
 {
     WonderLoader::instance().resume();
+    if (_actionInProgress) {
+        changePaused(false);
+        _sinceProgress.start();
+        saveUnfinishedJob();
+    }
 }
 
 void LauncherManager::pauseLoad()
 {
     WonderLoader::instance().pause();
+    if (_actionInProgress) {
+        changePaused(true);
+        changeConnectionLost(false);
+        saveUnfinishedJob();
+    }
 }
 
 void LauncherManager::stopLoad()
 {
     WonderLoader::instance().stop();
+    if (_actionInProgress)
+        saveUnfinishedJob();
     changePhase(QString());
+    changeConnectionLost(false);
+    _connectionWatch.stop();
+    // The job ends here, so what it may have left behind counts at once.
+    refreshGameDamaged();
+}
+
+QString LauncherManager::proposedGamePath() const
+{
+    return QDir::current().absoluteFilePath(defaultGameFolderName);
+}
+
+bool LauncherManager::folderExists(QString path) const
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool LauncherManager::isConnectionFailure(QString errorMsg) const
+{
+    // The library's wording for a server it cannot reach or that stopped answering.
+    static const QStringList signs = {
+        QStringLiteral("Cannot reach the content server"),
+        QStringLiteral("Couldn't connect"),
+        QStringLiteral("Could not resolve"),
+        QStringLiteral("Couldn't resolve"),
+        QStringLiteral("Timeout was reached"),
+        QStringLiteral("failed to receive"),
+        QStringLiteral("Failure when receiving"),
+    };
+    for (const QString &sign : signs) {
+        if (errorMsg.contains(sign, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void LauncherManager::notifyDesktop(QString title, QString text)
+{
+    QThreadPool::globalInstance()->start([title, text] {
+        platform::showDesktopNotification("Orv Launcher", title.toStdString(), text.toStdString());
+    });
+}
+
+int LauncherManager::jobSeconds() const
+{
+    return _sinceJobStart.isValid() ? int(_sinceJobStart.elapsed() / 1000) : 0;
 }
 
 QString LauncherManager::defaultGamePath()
@@ -153,6 +263,8 @@ void LauncherManager::setGamePath(QString gamePath)
     if (!QFileInfo::exists(gamePath))
         QDir().mkpath(gamePath);
     Settings::instance().setGamePath(gamePath);
+    restoreUnfinishedJob();
+    refreshGameDamaged();
 }
 
 void LauncherManager::setGameFilePath(QString gameFilePath)
@@ -161,6 +273,8 @@ void LauncherManager::setGameFilePath(QString gameFilePath)
     Settings &settings = Settings::instance();
     settings.setGamePath(QFileInfo(gameFilePath).absolutePath());
     settings.setGameInstalled(true);
+    restoreUnfinishedJob();
+    refreshGameDamaged();
 }
 
 bool LauncherManager::locateGame(QString gamePath)
@@ -169,10 +283,15 @@ bool LauncherManager::locateGame(QString gamePath)
     return QFileInfo(QDir(gamePath).absoluteFilePath(clientFileName())).isFile();
 }
 
+QString LauncherManager::clientPath() const
+{
+    return QDir(Settings::instance().gamePath()).absoluteFilePath(clientFileName());
+}
+
 void LauncherManager::startGame()
 {
     Settings &settings = Settings::instance();
-    const QString clientPath = QDir(settings.gamePath()).absoluteFilePath(clientFileName());
+    const QString clientPath = this->clientPath();
     if (!QFileInfo(clientPath).isFile()) {
         qCDebug(lcGame) << "Game client file isn't exists! Abort!";
         emit gameStartFailed(clientPath);
@@ -188,8 +307,10 @@ void LauncherManager::startGame()
         QStringLiteral("-lang"), languageCode,
         settings.getFullScreenMode() ? QStringLiteral("-fullscreen") : QStringLiteral("-windowed"),
     };
+    // By position: a login that reads "-Token" must not move the token into the log.
+    constexpr int tokenPosition = 3;
     QStringList loggedArguments = arguments;
-    loggedArguments.removeAt(arguments.indexOf(QStringLiteral("-Token")) + 1);
+    loggedArguments.removeAt(tokenPosition);
 
     qCDebug(lcGame) << "Start game:";
     qCDebug(lcGame) << "Game file:" << clientPath;
@@ -255,6 +376,10 @@ QString LauncherManager::clientFileName()
 
 void LauncherManager::onProgress(qlonglong done, qlonglong total, qlonglong totalSpeed)
 {
+    if (done != _loadedSize || total != _totalSize) {
+        _sinceProgress.start();
+        changeConnectionLost(false);
+    }
     _progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
     _loadedSize = done;
     _totalSize = total;
@@ -263,18 +388,29 @@ void LauncherManager::onProgress(qlonglong done, qlonglong total, qlonglong tota
     emit loadedSizeChanged(_loadedSize);
     emit totalSizeChanged(_totalSize);
     emit loadingSpeedChanged(_loadingSpeed);
+    if (_actionInProgress && _sinceSaved.isValid() && _sinceSaved.elapsed() >= saveFiguresEveryMs)
+        saveUnfinishedJob();
 }
 
 void LauncherManager::onPhaseChanged(const QString &phase)
 {
     qCDebug(lcGame) << "[LauncherManager] Phase:" << phase;
+    _sinceProgress.start();
+    changeConnectionLost(false);
     changePhase(phase);
 }
 
 void LauncherManager::onFinished()
 {
     qCDebug(lcGame) << "[LauncherManager] Finished!";
-    if (_autolaunch) {
+    _connectionWatch.stop();
+    changeConnectionLost(false);
+    changePaused(false);
+    changeUnfinishedJob(QString());
+    Settings::instance().setUnfinishedJob({});
+    refreshGameDamaged();
+    const bool clientThere = QFileInfo(clientPath()).isFile();
+    if (_autolaunch && clientThere) {
         startGame();
         return;
     }
@@ -282,12 +418,109 @@ void LauncherManager::onFinished()
     changeGameInstalled(true);
     Settings::instance().setGameInstalled(true);
     emit loadingFinished();
+    // Without its client the game cannot start: the window says so instead of staying busy.
+    if (_autolaunch)
+        startGame();
 }
 
 void LauncherManager::onError(const QString &message)
 {
+    _connectionWatch.stop();
+    changeConnectionLost(false);
+    saveUnfinishedJob();
+    changePaused(false);
     changeActionInProgress(false);
+    refreshGameDamaged();
     emit loadingFailed(message);
+}
+
+void LauncherManager::checkConnection()
+{
+    const bool waiting = _actionInProgress && !_paused && _phase == QLatin1String("Downloading")
+        && _sinceProgress.isValid() && _sinceProgress.elapsed() >= connectionLostAfterMs;
+    changeConnectionLost(waiting);
+}
+
+void LauncherManager::restoreUnfinishedJob()
+{
+    if (_actionInProgress)
+        return;
+    const QVariantMap job = Settings::instance().unfinishedJob();
+    // A record of another folder (or of none) is no unfinished job of this one.
+    if (job.value(QStringLiteral("folder")).toString() != Settings::instance().gamePath()) {
+        changeUnfinishedJob(QString());
+        changePaused(false);
+        return;
+    }
+    _loadedSize = job.value(QStringLiteral("done")).toLongLong();
+    _totalSize = job.value(QStringLiteral("total")).toLongLong();
+    _progress = _totalSize > 0 ? static_cast<int>(_loadedSize * 100 / _totalSize) : 0;
+    _loadingSpeed = 0;
+    emit progressChanged(_progress);
+    emit loadedSizeChanged(_loadedSize);
+    emit totalSizeChanged(_totalSize);
+    emit loadingSpeedChanged(_loadingSpeed);
+    changePhase(job.value(QStringLiteral("phase")).toString());
+    changePaused(job.value(QStringLiteral("paused")).toBool());
+    changeUnfinishedJob(job.value(QStringLiteral("kind")).toString());
+}
+
+void LauncherManager::saveUnfinishedJob()
+{
+    if (_unfinishedJob.isEmpty())
+        return;
+    _sinceSaved.start();
+    Settings::instance().setUnfinishedJob({
+        {QStringLiteral("kind"), _unfinishedJob},
+        {QStringLiteral("folder"), Settings::instance().gamePath()},
+        {QStringLiteral("paused"), _paused},
+        {QStringLiteral("phase"), _phase},
+        {QStringLiteral("done"), _loadedSize},
+        {QStringLiteral("total"), _totalSize},
+    });
+}
+
+void LauncherManager::refreshGameDamaged()
+{
+    const bool damaged = WonderLoader::instance().interruptedJob(Settings::instance().gamePath());
+    if (damaged == _gameDamaged)
+        return;
+    _gameDamaged = damaged;
+    emit gameDamagedChanged(_gameDamaged);
+}
+
+void LauncherManager::changePaused(bool paused)
+{
+    if (paused == _paused)
+        return;
+    _paused = paused;
+    updateSleepInhibition();
+    emit pausedChanged(_paused);
+}
+
+void LauncherManager::updateSleepInhibition()
+{
+    // A running job keeps the computer awake; a paused or ended one lets it sleep again.
+    if (_actionInProgress && !_paused)
+        _sleepInhibitor.inhibit("Orv Launcher", "Downloading the game");
+    else
+        _sleepInhibitor.release();
+}
+
+void LauncherManager::changeUnfinishedJob(const QString &job)
+{
+    if (job == _unfinishedJob)
+        return;
+    _unfinishedJob = job;
+    emit unfinishedJobChanged(_unfinishedJob);
+}
+
+void LauncherManager::changeConnectionLost(bool connectionLost)
+{
+    if (connectionLost == _connectionLost)
+        return;
+    _connectionLost = connectionLost;
+    emit connectionLostChanged(_connectionLost);
 }
 
 void LauncherManager::changePhase(const QString &phase)
@@ -299,6 +532,7 @@ void LauncherManager::changePhase(const QString &phase)
 void LauncherManager::changeActionInProgress(bool actionInProgress)
 {
     _actionInProgress = actionInProgress;
+    updateSleepInhibition();
     emit actionInProgressChanged(_actionInProgress);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/SleepInhibitor.h"
+
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <QVariant>
 
@@ -19,6 +23,16 @@ class LauncherManager : public QObject
     Q_PROPERTY(bool actionInProgress READ actionInProgress WRITE setActionInProgress NOTIFY actionInProgressChanged)
     Q_PROPERTY(bool gameInstalled READ gameInstalled NOTIFY gameInstalledChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
+    // The running job is paused, or the unfinished job of an earlier run was left paused.
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    // "install", "update" or "repair": a job started in this game folder that has not
+    // completed (also from an earlier run); empty when there is none.
+    Q_PROPERTY(QString unfinishedJob READ unfinishedJob NOTIFY unfinishedJobChanged)
+    // A job ended while it was changing the game's files: the game may be damaged until an
+    // update or a repair completes.
+    Q_PROPERTY(bool gameDamaged READ gameDamaged NOTIFY gameDamagedChanged)
+    // The running download has received nothing for a while: the library is reconnecting.
+    Q_PROPERTY(bool connectionLost READ connectionLost NOTIFY connectionLostChanged)
 
 public:
     static LauncherManager &instance();
@@ -33,6 +47,10 @@ public:
     void setActionInProgress(bool actionInProgress);
     bool gameInstalled() const;
     QString version() const;
+    bool paused() const;
+    QString unfinishedJob() const;
+    bool gameDamaged() const;
+    bool connectionLost() const;
 
     Q_INVOKABLE void gemeIsUninstalled();
     Q_INVOKABLE void logOut();
@@ -48,6 +66,15 @@ public:
     Q_INVOKABLE void setAppLanguage(QString code);
     Q_INVOKABLE QVariant languageList();
     Q_INVOKABLE bool steamAutoLogin();
+    // Where a first install goes unless the player chooses otherwise; creates nothing.
+    Q_INVOKABLE QString proposedGamePath() const;
+    Q_INVOKABLE bool folderExists(QString path) const;
+    // True when a job's failure message says that the content server could not be reached.
+    Q_INVOKABLE bool isConnectionFailure(QString errorMsg) const;
+    // A message in the desktop's notification area, sent without waiting for the desktop.
+    Q_INVOKABLE void notifyDesktop(QString title, QString text);
+    // Seconds since the running (or last) job started.
+    Q_INVOKABLE int jobSeconds() const;
 
     void setAutolaunch(bool autolaunch);
     void setSteamAutoLogin(bool steamAutoLogin);
@@ -68,6 +95,10 @@ signals:
     void loadingFailed(QString errorMsg);
     // The game client is missing or could not be started; the launcher stays open.
     void gameStartFailed(QString errorMsg);
+    void pausedChanged(bool paused);
+    void unfinishedJobChanged(QString unfinishedJob);
+    void gameDamagedChanged(bool gameDamaged);
+    void connectionLostChanged(bool connectionLost);
 
 private:
     LauncherManager();
@@ -79,6 +110,15 @@ private:
     void changePhase(const QString &phase);
     void changeActionInProgress(bool actionInProgress);
     void changeGameInstalled(bool gameInstalled);
+    void changePaused(bool paused);
+    void changeUnfinishedJob(const QString &job);
+    void changeConnectionLost(bool connectionLost);
+    void refreshGameDamaged();
+    void restoreUnfinishedJob();
+    void saveUnfinishedJob();
+    void checkConnection();
+    void updateSleepInhibition();
+    QString clientPath() const;
 
     bool _autolaunch = false;
     int _progress = 0;
@@ -91,4 +131,13 @@ private:
     QString _languageCode;
     bool _steamAutoLogin = false;
     bool _loaderConnected = false;
+    bool _paused = false;
+    QString _unfinishedJob;
+    bool _gameDamaged = false;
+    bool _connectionLost = false;
+    QElapsedTimer _sinceProgress;  // since the running job's figures last moved
+    QElapsedTimer _sinceSaved;     // since its figures were last written to the settings
+    QTimer _connectionWatch;
+    QElapsedTimer _sinceJobStart;
+    platform::SleepInhibitor _sleepInhibitor;
 };

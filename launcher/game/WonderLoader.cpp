@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <memory>
 #include <mutex>
 
 Q_LOGGING_CATEGORY(lcDownloader, "orv.game.downloader")
@@ -26,13 +27,19 @@ QString textFromLibrary(const char *text)
 
 // The library may report progress far more often than a window can redraw; only the newest
 // report waiting for the GUI thread is kept, so the event queue never fills with stale ones.
-struct PendingProgress
+// A phase change, finish or error closes the waiting report: later figures belong to what
+// follows and travel in a report queued after it, so merging never reorders the two.
+struct ProgressReport
 {
-    std::mutex mutex;
     qlonglong done = 0;
     qlonglong total = 0;
     qlonglong speed = 0;
-    bool queued = false;
+};
+
+struct PendingProgress
+{
+    std::mutex mutex;
+    std::shared_ptr<ProgressReport> open;  // queued and still taking newer figures
 };
 
 PendingProgress &pendingProgress()
@@ -42,10 +49,18 @@ PendingProgress &pendingProgress()
     return *pending;
 }
 
+void closePendingProgress()
+{
+    PendingProgress &pending = pendingProgress();
+    std::lock_guard<std::mutex> lock(pending.mutex);
+    pending.open.reset();
+}
+
 void onFinished()
 {
     // Stopped before anyone hears of it, so a receiver may start the next job straight away.
     dl_stop();
+    closePendingProgress();
     deliver([] { emit WonderLoader::instance().finished(); });
 }
 
@@ -53,6 +68,7 @@ void onError(const char *message)
 {
     const QString text = textFromLibrary(message);
     dl_stop();
+    closePendingProgress();
     deliver([text] { emit WonderLoader::instance().error(text); });
 }
 
@@ -60,29 +76,32 @@ void onProgress(int64_t done, int64_t total, int64_t bytesPerSecond)
 {
     PendingProgress &pending = pendingProgress();
     std::lock_guard<std::mutex> lock(pending.mutex);
-    pending.done = done;
-    pending.total = total;
-    pending.speed = bytesPerSecond;
-    if (pending.queued)
+    const bool queued = pending.open != nullptr;
+    if (!queued)
+        pending.open = std::make_shared<ProgressReport>();
+    pending.open->done = done;
+    pending.open->total = total;
+    pending.open->speed = bytesPerSecond;
+    if (queued)
         return;
-    pending.queued = true;
-    deliver([] {
-        qlonglong done, total, speed;
+    std::shared_ptr<ProgressReport> report = pending.open;
+    deliver([report] {
+        ProgressReport figures;
         {
             PendingProgress &pending = pendingProgress();
             std::lock_guard<std::mutex> lock(pending.mutex);
-            done = pending.done;
-            total = pending.total;
-            speed = pending.speed;
-            pending.queued = false;
+            figures = *report;
+            if (pending.open == report)
+                pending.open.reset();
         }
-        emit WonderLoader::instance().progress(done, total, speed);
+        emit WonderLoader::instance().progress(figures.done, figures.total, figures.speed);
     });
 }
 
 void onPhase(const char *phase)
 {
     const QString text = textFromLibrary(phase);
+    closePendingProgress();
     deliver([text] { emit WonderLoader::instance().phaseChanged(text); });
 }
 
@@ -122,6 +141,7 @@ void WonderLoader::sendUpdate(bool repair)
     const QString gamePath = settings.gamePath();
     qCInfo(lcDownloader) << "Game path:" << gamePath;
     const QByteArray folder = gamePath.toUtf8();
+    dl_set_bandwidth_limit(int64_t(settings.bandwidthLimit()) * 1024);
     if (repair)
         dl_start_repair(token.constData(), folder.constData());
     else
@@ -145,6 +165,12 @@ void WonderLoader::stop()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
     dl_stop();
+}
+
+bool WonderLoader::interruptedJob(const QString &gamePath) const
+{
+    const QByteArray folder = gamePath.toUtf8();
+    return !gamePath.isEmpty() && dl_interrupted_job(folder.constData()) != 0;
 }
 
 void WonderLoader::initCallbacks()

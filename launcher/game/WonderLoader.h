@@ -20,6 +20,9 @@ public:
     void pause();
     void resume();
     void stop();
+    // True when a job in gamePath ended (stopped, failed or killed) after it began changing
+    // the game's files, and none has completed since: the game may be damaged.
+    bool interruptedJob(const QString &gamePath) const;
 
 signals:
     void progress(qlonglong done, qlonglong total, qlonglong totalSpeed);

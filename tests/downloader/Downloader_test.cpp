@@ -30,6 +30,7 @@ private:
     std::unique_ptr<QSignalSpy> _finished;
     std::unique_ptr<QSignalSpy> _failed;
     qint64 _downloadTotal = -1;  // total of the last progress report while downloading
+    qint64 _downloadFirstDone = -1;  // done of the first progress report while downloading
     qint64 _lastDone = -1;
     qint64 _lastTotal = -1;
     QElapsedTimer _sinceDoneChanged;
@@ -54,7 +55,7 @@ private:
         _finished = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::finished);
         _failed = std::make_unique<QSignalSpy>(&DownloaderEvents::instance(), &DownloaderEvents::failed);
         _phases.clear();
-        _downloadTotal = _lastDone = _lastTotal = -1;
+        _downloadTotal = _downloadFirstDone = _lastDone = _lastTotal = -1;
         const QByteArray game = (folder.isEmpty() ? _fixture->gameDir() : folder).toUtf8();
         if (repair)
             dl_start_repair(token.constData(), game.constData());
@@ -117,8 +118,11 @@ private slots:
                 [this](const QString &phase) { _phases << phase; });
         connect(&DownloaderEvents::instance(), &DownloaderEvents::progress, this,
                 [this](qint64 done, qint64 total, qint64) {
-                    if (!_phases.isEmpty() && _phases.last() == QStringLiteral("Downloading"))
+                    if (!_phases.isEmpty() && _phases.last() == QStringLiteral("Downloading")) {
                         _downloadTotal = total;
+                        if (_downloadFirstDone < 0)
+                            _downloadFirstDone = done;
+                    }
                     if (done != _lastDone)
                         _sinceDoneChanged.restart();
                     _lastDone = done;
@@ -311,6 +315,18 @@ private slots:
         QCOMPARE(_fixture->compareTree(), QString());  // build 2 stays installed
     }
 
+    void unreachableServerFailsWithinSeconds()
+    {
+        // A port nobody listens on: the release check gives up quickly with a plain message.
+        _fixture->writeConfig(QStringLiteral("http://127.0.0.1:9/content/"));
+        QElapsedTimer timer;
+        timer.start();
+        const Outcome outcome = run();
+        QVERIFY(!outcome.finished);
+        QCOMPARE(outcome.error, QStringLiteral("Cannot reach the content server."));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     void refusesAWrongToken()
     {
         _fixture->makeBuild(64 * 1024, 55);
@@ -369,10 +385,37 @@ private slots:
         QVERIFY(QFile::exists(second + QStringLiteral("/.orv/journal")));
         outcome = run(false, second);
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
-        // Only what the journal had not recorded is fetched again: at most the chunks that were
-        // in flight on the two connections when the job stopped.
-        QVERIFY2(_downloadTotal <= fullDownload - doneBeforeStop + 768 * 1024,
-                 qPrintable(QStringLiteral("%1 of %2 after %3").arg(_downloadTotal).arg(fullDownload).arg(doneBeforeStop)));
+        // The resumed download counts from what the journal recorded (at most the chunks in
+        // flight on the two connections when the job stopped are fetched again), and its
+        // figures cover the whole download, not only the rest.
+        QCOMPARE(_downloadTotal, fullDownload);
+        QVERIFY2(_downloadFirstDone >= doneBeforeStop - 768 * 1024,
+                 qPrintable(QStringLiteral("from %1 after %2").arg(_downloadFirstDone).arg(doneBeforeStop)));
+    }
+
+    void stoppedRepairLeavesTheGameUntrustedUntilAnUpdate()
+    {
+        _fixture->makeBuild(4 * 1024 * 1024, 75);
+        QVERIFY(_fixture->publish() > 0);
+        QVERIFY(run().finished);
+        const QByteArray game = _fixture->gameDir().toUtf8();
+        QCOMPARE(dl_interrupted_job(game.constData()), 0);
+        QVERIFY(QFile::remove(_fixture->gameDir() + QStringLiteral("/data/big.pak")));
+
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"bandwidth_limit", 512 * 1024}});
+        start(true);
+        QTRY_VERIFY_WITH_TIMEOUT(_phases.contains(QStringLiteral("Downloading")) && _lastDone > 0, 10000);
+        dl_stop();
+        QVERIFY(!wait(500).finished);
+        QCOMPARE(dl_interrupted_job(game.constData()), 1);
+        QVERIFY(!_fixture->compareTree().isEmpty());
+
+        // The installed manifest still lists the file unchanged: the update must not trust it.
+        _fixture->writeConfig(contentUrl());
+        const Outcome outcome = run(false);
+        QVERIFY2(outcome.finished, qPrintable(outcome.error));
+        QCOMPARE(_fixture->compareTree(), QString());
+        QCOMPARE(dl_interrupted_job(game.constData()), 0);
     }
 
     void refusesASecondJob()

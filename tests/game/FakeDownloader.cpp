@@ -74,6 +74,8 @@ struct FakeState
     bool running = false;
     bool holdStop = false;
     std::condition_variable stopReleased;
+    std::string interruptedFolder;
+    int64_t bandwidthLimit = -1;
     dl_finished_callback finished = nullptr;
     dl_error_callback error = nullptr;
     dl_progress_callback progress = nullptr;
@@ -179,6 +181,30 @@ void fake_dl_hold_stop(int hold)
     std::lock_guard<std::mutex> lock(state().mutex);
     state().holdStop = hold != 0;
     state().stopReleased.notify_all();
+}
+
+int dl_interrupted_job(const char *folder)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return folder && !state().interruptedFolder.empty() && state().interruptedFolder == folder ? 1 : 0;
+}
+
+void dl_set_bandwidth_limit(int64_t bytesPerSecond)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().bandwidthLimit = bytesPerSecond;
+}
+
+int64_t fake_dl_bandwidth_limit(void)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().bandwidthLimit;
+}
+
+void fake_dl_set_interrupted(const char *folder)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().interruptedFolder = folder ? folder : "";
 }
 
 void fake_dl_reset(void)

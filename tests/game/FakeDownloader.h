@@ -31,6 +31,12 @@ FAKE_DL_API void fake_dl_hold_stop(int hold);
 // Identifies the thread that calls the callbacks (0 before the first report).
 FAKE_DL_API uint64_t fake_dl_callback_thread(void);
 
+// dl_interrupted_job answers 1 for this folder from now on (NULL or "" for none).
+FAKE_DL_API void fake_dl_set_interrupted(const char *folder);
+
+// The last value given to dl_set_bandwidth_limit (-1 before the first call).
+FAKE_DL_API int64_t fake_dl_bandwidth_limit(void);
+
 // Reports delivered in order from the library's own thread.
 FAKE_DL_API void fake_dl_report_progress(int64_t done, int64_t total, int64_t bytesPerSecond);
 FAKE_DL_API void fake_dl_report_phase(const char *phase);

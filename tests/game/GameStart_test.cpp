@@ -83,6 +83,8 @@ void GameStartTest::startGamePassesTheCommandLineAndQuits_data()
                               << QStringList {"-Login", "p", "-Token", "tok SECRET 2", "-lang", "en", "-fullscreen"};
     QTest::newRow("empty login") << "" << "tok-SECRET-3" << "pt-br" << false
                               << QStringList {"-Login", "", "-Token", "tok-SECRET-3", "-lang", "pt-br", "-windowed"};
+    QTest::newRow("login that reads -Token") << "-Token" << "tok-SECRET-4" << "fr" << false
+                              << QStringList {"-Login", "-Token", "-Token", "tok-SECRET-4", "-lang", "fr", "-windowed"};
 }
 
 void GameStartTest::startGamePassesTheCommandLineAndQuits()

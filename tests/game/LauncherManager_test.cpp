@@ -30,6 +30,8 @@ private slots:
     void finishedJobMarksTheGameInstalled_data();
     void finishedJobMarksTheGameInstalled();
     void finishedJobWithAutolaunchStartsTheGameInstead();
+    void secondStartWhileAJobRunsIsIgnored();
+    void stalledDownloadShowsTheConnectionLost();
     void failedJobEndsTheJobWithTheLibraryMessage();
     void threeJobsInARowAreEachReportedOnce();
     void pauseResumeAndStopWithoutAJob();
@@ -146,11 +148,11 @@ void LauncherManagerTest::finishedJobMarksTheGameInstalled()
 
 void LauncherManagerTest::finishedJobWithAutolaunchStartsTheGameInstead()
 {
-    // The client is missing here, so the game start stops at its check and the launcher stays.
+    // The client is missing here: the game start stops at its check, and the job still ends
+    // as a finished one, so the window can say why the game did not start.
     LauncherManager &manager = LauncherManager::instance();
     manager.setAutolaunch(true);
     QSignalSpy finished(&manager, &LauncherManager::loadingFinished);
-    QSignalSpy installed(&manager, &LauncherManager::gameInstalledChanged);
     QSignalSpy startFailed(&manager, &LauncherManager::gameStartFailed);
     GameTestLog log;
 
@@ -160,12 +162,48 @@ void LauncherManagerTest::finishedJobWithAutolaunchStartsTheGameInstead()
 
     QCOMPARE(log.count(QStringLiteral("[LauncherManager] Finished!")), 1);
     QCOMPARE(log.count(QStringLiteral("Game client file isn't exists! Abort!")), 1);
-    QCOMPARE(finished.count(), 0);
-    QCOMPARE(installed.count(), 0);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!manager.actionInProgress());
+    QVERIFY(manager.gameInstalled());
+}
+
+void LauncherManagerTest::secondStartWhileAJobRunsIsIgnored()
+{
+    LauncherManager &manager = LauncherManager::instance();
+    QSignalSpy running(&manager, &LauncherManager::actionInProgressChanged);
+    manager.startLoad(false);
+    manager.startLoad(true);
+
+    QCOMPARE(QString::fromUtf8(fake_dl_calls()).count(QStringLiteral("start_")), 1);
     QVERIFY(manager.actionInProgress());
-    QVERIFY(!manager.gameInstalled());
-    QSettings file(QStringLiteral("launcher_settings.ini"), QSettings::IniFormat);
-    QCOMPARE(file.value(QStringLiteral("GAME_INSTALLED")).toBool(), false);
+    QCOMPARE(running.count(), 1);
+    QCOMPARE(manager.unfinishedJob(), QStringLiteral("install"));
+    QSignalSpy finished(&manager, &LauncherManager::loadingFinished);
+    fake_dl_report_finished();
+    QVERIFY(finished.wait());
+    QCOMPARE(manager.unfinishedJob(), QString());
+}
+
+void LauncherManagerTest::stalledDownloadShowsTheConnectionLost()
+{
+    LauncherManager &manager = LauncherManager::instance();
+    manager.startLoad(false);
+    QSignalSpy progress(&manager, &LauncherManager::progressChanged);
+    fake_dl_report_phase("Downloading");
+    fake_dl_report_progress(10, 100, 5);
+    QVERIFY(progress.wait());
+    QVERIFY(!manager.connectionLost());
+
+    // Nothing arrives while the library retries its connections.
+    QTRY_VERIFY_WITH_TIMEOUT(manager.connectionLost(), 8000);
+    fake_dl_report_progress(20, 100, 5);
+    QTRY_VERIFY(!manager.connectionLost());
+
+    // A paused download waits for the player, not for the network.
+    manager.pauseLoad();
+    QTest::qWait(6000);
+    QVERIFY(!manager.connectionLost());
+    manager.resumeLoad();
 }
 
 void LauncherManagerTest::failedJobEndsTheJobWithTheLibraryMessage()

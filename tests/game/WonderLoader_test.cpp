@@ -47,6 +47,7 @@ private slots:
     void finishedAndErrorStopTheJobBeforeTheSignal_data();
     void finishedAndErrorStopTheJobBeforeTheSignal();
     void nullTextsArriveEmpty();
+    void mergedProgressNeverOvertakesAPhaseChange();
     void pauseResumeAndStopAreForwardedWithoutAJob();
 
 private:
@@ -188,6 +189,33 @@ void WonderLoaderTest::pauseResumeAndStopAreForwardedWithoutAJob()
     QCOMPARE(log.lines(), QStringList({QStringLiteral("void WonderLoader::pause()"),
                                        QStringLiteral("void WonderLoader::resume()"),
                                        QStringLiteral("void WonderLoader::stop()")}));
+}
+
+void WonderLoaderTest::mergedProgressNeverOvertakesAPhaseChange()
+{
+    WonderLoader &loader = WonderLoader::instance();
+    loader.sendUpdate(false);
+    QStringList order;
+    const auto noteProgress = connect(&loader, &WonderLoader::progress, this,
+                                      [&order](qlonglong done, qlonglong, qlonglong) { order << QString::number(done); });
+    const auto notePhase = connect(&loader, &WonderLoader::phaseChanged, this,
+                                   [&order](const QString &phase) { order << phase; });
+
+    // All reports arrive while the GUI thread is busy, so the progress reports are merged.
+    fake_dl_report_progress(10, 100, 1);
+    fake_dl_report_progress(20, 100, 1);
+    fake_dl_report_phase("Verifying");
+    fake_dl_report_progress(5, 50, 1);
+    fake_dl_report_progress(7, 50, 1);
+    fake_dl_report_phase("Applying");
+    fake_dl_report_finished();
+    fake_dl_flush();
+    QSignalSpy finished(&loader, &WonderLoader::finished);
+    QVERIFY(finished.wait());
+
+    QCOMPARE(order, (QStringList {"20", "Verifying", "7", "Applying"}));
+    disconnect(noteProgress);
+    disconnect(notePhase);
 }
 
 QTEST_GUILESS_MAIN(WonderLoaderTest)

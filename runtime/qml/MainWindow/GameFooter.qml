@@ -4,12 +4,18 @@ import "../components"
 import "../components/Format.js" as Format
 
 // Bottom bar: the game's state or the progress of an install, update or repair, and the
-// game action button. gameAction is "install", "update", "repair" or "play".
+// game action button. gameAction is "install", "update", "resume", "repair", "retry" or "play".
 Rectangle {
     id: footer
     property string gameAction: "install"
     property bool actionInProgress: false
     property bool paused: false
+    // The progress area also shows a job that is not running but waits to be resumed.
+    property bool jobShown: actionInProgress
+    // The download receives nothing: the downloader is reconnecting.
+    property bool connectionLost: false
+    // A second button that starts the installed game (when its update could not be checked).
+    property bool playOffered: false
     property int progress: 0
     property string phase: ""
     property real loadedSize: 0
@@ -28,6 +34,7 @@ Rectangle {
     signal pauseRequested()
     signal resumeRequested()
     signal stopRequested()
+    signal playRequested()
 
     // The downloader names its phases in English; the known ones are shown in the interface language.
     function phaseLabel(phase) {
@@ -40,7 +47,7 @@ Rectangle {
         }
     }
 
-    readonly property real secondsLeft: loadingSpeed > 0 ? Math.max(0, totalSize - loadedSize) / loadingSpeed : -1
+    readonly property real secondsLeft: loadingSpeed > 0 && !connectionLost ? Math.max(0, totalSize - loadedSize) / loadingSpeed : -1
 
     implicitHeight: Theme.size.footerHeight
     color: Theme.colors.surface
@@ -54,9 +61,9 @@ Rectangle {
     // Idle: what the player can do next.
     Column {
         id: idleArea
-        visible: !footer.actionInProgress
+        visible: !footer.jobShown
         anchors.left: parent.left
-        anchors.right: actionButton.left
+        anchors.right: playButton.visible ? playButton.left : actionButton.left
         anchors.leftMargin: Theme.spacing.xl
         anchors.rightMargin: Theme.spacing.xl
         anchors.verticalCenter: parent.verticalCenter
@@ -95,7 +102,7 @@ Rectangle {
     // Working: phase, bar, figures and the controls of the running job.
     Item {
         id: progressArea
-        visible: footer.actionInProgress
+        visible: footer.jobShown
         anchors.left: parent.left
         anchors.right: actionButton.left
         anchors.leftMargin: Theme.spacing.xl
@@ -118,7 +125,8 @@ Rectangle {
                     anchors.left: parent.left
                     anchors.right: percentText.left
                     anchors.rightMargin: Theme.spacing.m
-                    text: footer.paused ? qsTr("Paused") + Theme.tr()
+                    text: footer.paused || !footer.actionInProgress ? qsTr("Paused") + Theme.tr()
+                                        : footer.connectionLost ? qsTr("Connection lost, reconnecting\u2026") + Theme.tr()
                                         : footer.phase.length > 0 ? footer.phaseLabel(footer.phase) + Theme.tr()
                                                                  : qsTr("Preparing\u2026") + Theme.tr()
                     color: Theme.colors.text
@@ -141,7 +149,7 @@ Rectangle {
                 id: progressBar
                 width: parent.width
                 value: footer.progress
-                indeterminate: footer.totalSize <= 0 && !footer.paused
+                indeterminate: footer.totalSize <= 0 && !footer.paused && footer.actionInProgress
             }
             Row {
                 width: parent.width
@@ -157,7 +165,7 @@ Rectangle {
                 }
                 Text {
                     id: speedText
-                    visible: footer.loadingSpeed > 0 && !footer.paused
+                    visible: footer.loadingSpeed > 0 && !footer.paused && !footer.connectionLost && footer.actionInProgress
                     text: Format.speed(footer.loadingSpeed) + Theme.tr()
                     color: Theme.colors.textMuted
                     font.family: Theme.fontRegular
@@ -165,7 +173,7 @@ Rectangle {
                 }
                 Text {
                     id: timeLeftText
-                    visible: footer.secondsLeft > 0 && !footer.paused
+                    visible: footer.secondsLeft > 0 && !footer.paused && footer.actionInProgress
                     text: qsTr("%1 left").arg(Format.duration(footer.secondsLeft)) + Theme.tr()
                     color: Theme.colors.textMuted
                     font.family: Theme.fontRegular
@@ -181,25 +189,39 @@ Rectangle {
             spacing: Theme.spacing.s
             IconButton {
                 id: pauseButton
-                visible: !footer.paused
+                visible: !footer.paused && footer.actionInProgress
                 glyph: "pause"
                 text: qsTr("Pause") + Theme.tr()
                 onClicked: footer.pauseRequested()
             }
             IconButton {
                 id: resumeButton
-                visible: footer.paused
+                visible: footer.paused || !footer.actionInProgress
                 glyph: "play"
                 text: qsTr("Resume") + Theme.tr()
                 onClicked: footer.resumeRequested()
             }
             IconButton {
                 id: stopButton
+                visible: footer.actionInProgress
                 glyph: "stop"
                 text: qsTr("Stop") + Theme.tr()
                 onClicked: footer.stopRequested()
             }
         }
+    }
+
+    ActionButton {
+        id: playButton
+        objectName: "offlinePlayButton"
+        visible: footer.playOffered && !footer.jobShown
+        anchors.right: actionButton.left
+        anchors.rightMargin: Theme.spacing.m
+        anchors.verticalCenter: parent.verticalCenter
+        kind: "secondary"
+        large: true
+        text: qsTr("Play") + Theme.tr()
+        onClicked: footer.playRequested()
     }
 
     ActionButton {
@@ -209,9 +231,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.size.actionButtonWidth
         large: true
-        enabled: !footer.actionInProgress
+        enabled: !footer.actionInProgress || footer.paused
         text: {
             var tr = Theme.tr()
+            if (footer.paused)
+                return qsTr("Resume") + tr
             if (footer.actionInProgress) {
                 switch (footer.runningJob) {
                 case "install": return qsTr("Installing\u2026") + tr
@@ -223,11 +247,12 @@ Rectangle {
             switch (footer.gameAction) {
             case "retry": return footer.retryLabel.length > 0 ? footer.retryLabel : qsTr("Retry") + tr
             case "update": return qsTr("Update") + tr
+            case "resume": return qsTr("Resume") + tr
             case "repair": return qsTr("Repair") + tr
             case "play": return qsTr("Play") + tr
             default: return qsTr("Install") + tr
             }
         }
-        onClicked: footer.actionRequested(footer.gameAction)
+        onClicked: footer.actionRequested(footer.paused ? "resume" : footer.gameAction)
     }
 }

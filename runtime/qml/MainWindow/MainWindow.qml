@@ -21,17 +21,28 @@ AppWindow {
     property bool actionInProgress: manager ? manager.actionInProgress : false
     // The game action: "install" before the first install, "update" while an installed game
     // has not been brought up to date in this session (the window starts that at once),
-    // "retry" after a failed job or game start, and "play" otherwise.
+    // "retry" after a failed job or game start, "resume" while a job waits to be resumed,
+    // "repair" while an ended job may have left the game damaged, and "play" otherwise.
     property string gameAction: failedJob.length > 0 ? "retry"
+                                : jobWaiting ? "resume"
+                                : gameDamaged ? "repair"
                                 : !gameInstalled ? "install"
                                 : !gameUpToDate ? "update" : "play"
+    property bool gameDamaged: manager ? manager.gameDamaged : false
+    property string unfinishedJob: manager ? manager.unfinishedJob : ""
+    // A job started earlier (in this run or the last) that is not running now.
+    readonly property bool jobWaiting: unfinishedJob.length > 0 && !actionInProgress
+    // The update of an installed game could not be checked: the installed build may be played.
+    property bool offline: false
+    // Set once the player has chosen to quit while a job runs.
+    property bool quitConfirmed: false
     property string runningJob: ""
     property string failedJob: ""
     property string jobErrorTitle: ""
     property string jobError: ""
     property bool gameUpToDate: false
     property string gameFolder: settings ? settings.gamePath() : ""
-    property bool paused: false
+    property bool paused: manager ? manager.paused : false
     property int currentSection: 0
 
     signal newsItemRequested(var item)
@@ -47,7 +58,6 @@ AppWindow {
     signal uninstallRequested()
     signal signOutRequested()
 
-    onActionInProgressChanged: if (!actionInProgress) paused = false
     onUninstallRequested: uninstallDialog.start()
 
     function startAction(action) {
@@ -55,15 +65,23 @@ AppWindow {
             return
         if (action === "retry")
             action = failedJob
+        if (action === "resume") {
+            if (manager.actionInProgress) {
+                manager.resumeLoad()
+                return
+            }
+            action = unfinishedJob.length > 0 ? unfinishedJob : "update"
+        }
         failedJob = ""
         jobError = ""
+        offline = false
         if (action === "play") {
             manager.startGame()
             return
         }
         // The first install asks where the game goes, unless a folder was chosen before.
         if (action === "install" && !isAbsolutePath(settings ? settings.gamePath() : "")) {
-            installDialog.folder = manager.defaultGamePath()
+            installDialog.folder = manager.proposedGamePath()
             installDialog.open()
             return
         }
@@ -80,6 +98,10 @@ AppWindow {
     function useGameFolder(path) {
         if (!manager || path.length === 0)
             return
+        // A failure in the folder before says nothing about this one.
+        failedJob = ""
+        jobError = ""
+        offline = false
         gameFolder = path
         if (manager.locateGame(path)) {
             var clientName = typeof ConfigManager !== "undefined" ? ConfigManager.clientFilename() : ""
@@ -92,7 +114,15 @@ AppWindow {
         }
     }
 
+    // A job that took a while ends while the player is elsewhere: tell them on the desktop.
+    function notifyIfAway(title, text) {
+        if (manager && !window.active && manager.jobSeconds() >= 60)
+            manager.notifyDesktop(title, text)
+    }
+
     function reportFailure(title, message, job) {
+        if (manager && manager.unfinishedJob.length > 0)
+            notifyIfAway(title, message)
         jobErrorTitle = title
         jobError = message
         failedJob = job
@@ -103,6 +133,7 @@ AppWindow {
         target: window.manager
         ignoreUnknownSignals: true
         function onLoadingFinished() {
+            window.notifyIfAway(qsTr("The game is ready to play"), "")
             window.gameUpToDate = true
             window.runningJob = ""
             // Enter now starts the game.
@@ -111,8 +142,17 @@ AppWindow {
         function onLoadingFailed(errorMsg) {
             var job = window.runningJob.length > 0 ? window.runningJob : (window.gameInstalled ? "update" : "install")
             window.runningJob = ""
+            var unreachable = window.manager.isConnectionFailure(errorMsg)
+            // Without a connection an intact installed game can still be played.
+            if (unreachable && job === "update" && window.gameInstalled && !window.gameDamaged) {
+                window.offline = true
+                window.reportFailure(qsTr("The update could not be checked"),
+                                     qsTr("The content server cannot be reached. You can play the installed version or try again."), job)
+                return
+            }
             window.reportFailure(job === "repair" ? qsTr("Repair failed") : job === "update" ? qsTr("Update failed") : qsTr("Installation failed"),
-                                 errorMsg.length > 0 ? errorMsg : qsTr("The download stopped with an unknown error."), job)
+                                 unreachable ? qsTr("The content server cannot be reached. Check your internet connection and try again.")
+                                 : errorMsg.length > 0 ? errorMsg : qsTr("The download stopped with an unknown error."), job)
         }
         function onGameStartFailed(clientPath) {
             window.reportFailure(qsTr("The game could not be started"),
@@ -121,10 +161,24 @@ AppWindow {
         }
     }
 
-    // An installed game is brought up to date as soon as the window opens.
+    // An installed game is brought up to date as soon as the window opens; that update also
+    // checks again whatever an interrupted job may have touched. A job the player paused, and
+    // an install that did not finish, wait for Resume instead.
     Component.onCompleted: {
-        if (manager && gameInstalled && !actionInProgress)
+        if (!manager || actionInProgress)
+            return
+        if (unfinishedJob.length > 0 && (paused || !gameInstalled))
+            return
+        if (gameInstalled)
             startAction("update")
+    }
+
+    // Closing while a job runs asks first; the job is paused and resumes at the next start.
+    onClosing: function(close) {
+        if (actionInProgress && !quitConfirmed) {
+            close.accepted = false
+            quitDialog.open()
+        }
     }
 
     function openSettings() {
@@ -132,6 +186,7 @@ AppWindow {
         settingsPanel.fullScreen = settings ? settings.getFullScreenMode() : false
         settingsPanel.p2pEnabled = settings ? settings.p2pEnabled() : true
         settingsPanel.portText = settings ? String(settings.port()) : ""
+        settingsPanel.bandwidthText = settings ? String(settings.bandwidthLimit()) : "0"
         settingsPanel.languages = manager ? manager.languageList() : []
         settingsPanel.languageCode = settings ? settings.languageCode() : ""
         settingsPanel.open()
@@ -140,13 +195,18 @@ AppWindow {
     function saveSettings() {
         if (settings) {
             settings.setFullScreenMode(settingsPanel.fullScreen)
-            settings.setP2pEnabled(settingsPanel.p2pEnabled)
-            if (settingsPanel.p2pEnabled)
-                settings.setPort(parseInt(settingsPanel.portText, 10))
+            settings.setBandwidthLimit(parseInt(settingsPanel.bandwidthText, 10) || 0)
         }
         if (manager) {
-            if (settingsPanel.gamePath.length > 0 && (!settings || settingsPanel.gamePath !== settings.gamePath()))
-                window.useGameFolder(settingsPanel.gamePath)
+            if (settingsPanel.gamePath.length > 0 && (!settings || settingsPanel.gamePath !== settings.gamePath())) {
+                // A typed folder that does not exist is only created when the player agrees.
+                if (manager.folderExists(settingsPanel.gamePath)) {
+                    window.useGameFolder(settingsPanel.gamePath)
+                } else {
+                    createFolderDialog.folder = settingsPanel.gamePath
+                    createFolderDialog.open()
+                }
+            }
             if (settingsPanel.languageCode.length > 0 && (!settings || settingsPanel.languageCode !== settings.languageCode()))
                 manager.setAppLanguage(settingsPanel.languageCode)
         }
@@ -286,6 +346,9 @@ AppWindow {
         width: parent.width
         gameAction: window.gameAction
         actionInProgress: window.actionInProgress
+        jobShown: window.actionInProgress || (window.jobWaiting && window.failedJob.length === 0)
+        connectionLost: window.manager ? window.manager.connectionLost : false
+        playOffered: window.offline && window.failedJob.length > 0
         paused: window.paused
         progress: window.manager ? window.manager.progress : 0
         phase: window.manager ? window.manager.phase : ""
@@ -293,34 +356,67 @@ AppWindow {
         totalSize: window.manager ? window.manager.totalSize : 0
         loadingSpeed: window.manager ? window.manager.loadingSpeed : 0
         versionText: window.manager ? window.manager.version : ""
-        statusText: window.gameInstalled ? qsTr("Ready to play") + Theme.tr()
-                                         : qsTr("The game is not installed yet") + Theme.tr()
+        statusText: window.gameDamaged ? qsTr("The last job did not finish: the game files may be damaged.") + Theme.tr()
+                    : window.gameInstalled ? qsTr("Ready to play") + Theme.tr()
+                    : qsTr("The game is not installed yet") + Theme.tr()
         errorTitle: window.failedJob.length > 0 ? window.jobErrorTitle : ""
         errorText: window.failedJob.length > 0 ? window.jobError : ""
         runningJob: window.runningJob
         retryLabel: window.failedJob === "repair" ? qsTr("Repair") + Theme.tr() : qsTr("Retry") + Theme.tr()
         onActionRequested: window.startAction(action)
-        onPauseRequested: {
+        onPlayRequested: window.startAction("play")
+        onPauseRequested: if (window.manager) window.manager.pauseLoad()
+        onResumeRequested: window.startAction("resume")
+        onStopRequested: stopDialog.open()
+        Component.onCompleted: actionButton.forceActiveFocus()
+    }
+
+    ConfirmDialog {
+        id: quitDialog
+        objectName: "quitDialog"
+        title: qsTr("A download is running") + Theme.tr()
+        text: qsTr("Pause it and quit? It goes on from where it stopped the next time you start the launcher.") + Theme.tr()
+        acceptText: qsTr("Pause and quit") + Theme.tr()
+        rejectText: qsTr("Keep going") + Theme.tr()
+        onAccepted: {
             if (window.manager)
                 window.manager.pauseLoad()
-            window.paused = true
+            window.quitConfirmed = true
+            window.close()
         }
-        onResumeRequested: {
-            if (window.manager)
-                window.manager.resumeLoad()
-            window.paused = false
-        }
-        onStopRequested: {
-            if (window.manager) {
+    }
+
+    ConfirmDialog {
+        id: stopDialog
+        objectName: "stopDialog"
+        title: qsTr("Stop the download?") + Theme.tr()
+        text: qsTr("What was downloaded so far is kept; Resume goes on from there.") + Theme.tr()
+        acceptText: qsTr("Stop") + Theme.tr()
+        acceptKind: "danger"
+        rejectText: qsTr("Keep going") + Theme.tr()
+        onAccepted: {
+            if (window.manager && window.manager.actionInProgress) {
                 window.manager.stopLoad()
                 window.manager.actionInProgress = false
+                window.runningJob = ""
             }
         }
-        Component.onCompleted: actionButton.forceActiveFocus()
+    }
+
+    ConfirmDialog {
+        id: createFolderDialog
+        objectName: "createFolderDialog"
+        property string folder: ""
+        title: qsTr("Create the folder?") + Theme.tr()
+        text: qsTr("The folder %1 does not exist. Create it and use it for the game?").arg(folder) + Theme.tr()
+        acceptText: qsTr("Create") + Theme.tr()
+        rejectText: qsTr("Cancel") + Theme.tr()
+        onAccepted: window.useGameFolder(folder)
     }
 
     SettingsPanel {
         id: settingsPanel
+        objectName: "settingsPanel"
         onSaveRequested: window.saveSettings()
         onBrowseGameFolderRequested: {
             folderDialog.target = "settings"

@@ -10,6 +10,7 @@ Drawer {
     property alias fullScreen: fullScreenSwitch.checked
     property alias p2pEnabled: p2pSwitch.checked
     property alias portText: portField.text
+    property alias bandwidthText: bandwidthField.text
     property var languages: []
     property string languageCode: ""
     signal saveRequested()
@@ -28,7 +29,7 @@ Drawer {
     onOpened: gameFolderField.forceActiveFocus()
     onAboutToShow: languageField.selectValue(languageCode)
 
-    readonly property bool portValid: !p2pSwitch.checked || portField.input.acceptableInput
+    readonly property bool portValid: !p2pSwitch.visible || !p2pSwitch.checked || portField.input.acceptableInput
 
     background: Rectangle {
         color: Theme.colors.surface
@@ -106,6 +107,15 @@ Drawer {
                     width: parent.width
                     text: qsTr("Start the game in full screen") + Theme.tr()
                 }
+                InputField {
+                    id: bandwidthField
+                    objectName: "bandwidthField"
+                    width: parent.width
+                    label: qsTr("Download speed limit in KB/s (0: no limit)") + Theme.tr()
+                    validator: IntValidator { bottom: 0; top: 1000000000 }
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    onAccepted: saveButton.clicked()
+                }
 
                 SectionLabel { text: qsTr("Language") + Theme.tr() }
                 SelectField {
@@ -118,15 +128,19 @@ Drawer {
                     onActivated: panel.languageChosen(currentValue)
                 }
 
-                SectionLabel { text: qsTr("Network") + Theme.tr() }
+                // Hidden while the downloader has no peer-to-peer source: the switch would do nothing.
+                SectionLabel { visible: false; text: qsTr("Network") + Theme.tr() }
                 SwitchField {
                     id: p2pSwitch
+                    objectName: "p2pSwitch"
+                    visible: false
                     width: parent.width
                     text: qsTr("Peer-to-peer downloads") + Theme.tr()
                     hint: qsTr("Share game files with other players to speed up downloads.") + Theme.tr()
                 }
                 InputField {
                     id: portField
+                    visible: false
                     width: parent.width
                     enabled: p2pSwitch.checked
                     label: qsTr("Port") + Theme.tr()
@@ -154,7 +168,7 @@ Drawer {
             ActionButton {
                 id: saveButton
                 text: qsTr("Save") + Theme.tr()
-                enabled: panel.portValid
+                enabled: panel.portValid && bandwidthField.input.acceptableInput
                 onClicked: {
                     panel.languageCode = languageField.currentValue !== undefined ? languageField.currentValue : panel.languageCode
                     panel.saveRequested()
