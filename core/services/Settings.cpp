@@ -19,6 +19,7 @@ const QString gamePathKey = QStringLiteral("GAME_PATH");
 const QString languageKey = QStringLiteral("LANGUAGE");
 const QString gameInstalledKey = QStringLiteral("GAME_INSTALLED");
 const QString preinstalledGameKey = QStringLiteral("PREINSTALLED_GAME");
+const QString verifiedLauncherBuildKey = QStringLiteral("VERIFIED_LAUNCHER_BUILD");
 }
 
 Settings &Settings::instance()
@@ -159,6 +160,16 @@ void Settings::setGameInstalled(bool gameInstalled)
 bool Settings::gameInstalled()
 {
     return _settings.value(gameInstalledKey, false).toBool();
+}
+
+void Settings::setVerifiedLauncherBuild(int build)
+{
+    store(verifiedLauncherBuildKey, build);
+}
+
+int Settings::verifiedLauncherBuild()
+{
+    return _settings.value(verifiedLauncherBuildKey, 0).toInt();
 }
 
 void Settings::setTestMode(bool testMode)

@@ -3,6 +3,7 @@
 #include "game/LauncherManager.h"
 #include "login/LoginHelper.h"
 #include "login/SteamWorker.h"
+#include "selfupdate/LauncherUpdater.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
@@ -33,6 +34,7 @@ void registerContextProperties(QQmlContext *context)
 void registerQmlTypes()
 {
     // In this order: LauncherUpdater, LoginHelper, NewsReceiver, BannersModel, SteamWorker.
+    qmlRegisterType<LauncherUpdater>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LauncherUpdater");
     qmlRegisterType<Quillon::LoginHelper>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LoginHelper");
 
     qmlRegisterType<Quillon::SteamWorker>(moduleUri, moduleMajorVersion, moduleMinorVersion, "SteamWorker");
