@@ -151,6 +151,11 @@ bool FolderReplacement::run(QString *error)
     return true;
 }
 
+bool FolderReplacement::hasInterruptedUpdate(const QString &targetFolder)
+{
+    return QFileInfo::exists(QDir(targetFolder).filePath(journalName));
+}
+
 bool FolderReplacement::recover(const QString &targetFolder)
 {
     const QDir target(targetFolder);

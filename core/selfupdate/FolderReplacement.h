@@ -25,6 +25,7 @@ public:
     // Undoes a replacement that was interrupted before it completed and removes what such a
     // replacement left over. Returns false when a file could not be put back.
     static bool recover(const QString &targetFolder);
+    static bool hasInterruptedUpdate(const QString &targetFolder);
     // Names below the launcher's folder that belong to the player, not to a release.
     static bool isProtected(const QString &relativePath);
 

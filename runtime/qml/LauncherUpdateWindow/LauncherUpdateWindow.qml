@@ -49,10 +49,20 @@ AppWindow {
             WindowController.openLoginWindow()
     }
 
+    property bool upToDate: false
+    onUpToDateChanged: if (upToDate && !logoTimer.running) proceed()
+
     LauncherUpdater {
         id: updater
-        onCheckingFinished: if (!needUpdate) window.proceed()
+        onCheckingFinished: if (!needUpdate) window.upToDate = true
         onUpdateFailed: window.failure = failure
+    }
+    // The logo stays for a moment even when the answer comes at once, so the window never flickers.
+    Timer {
+        id: logoTimer
+        interval: 1000
+        running: true
+        onTriggered: if (window.upToDate) window.proceed()
     }
     Component.onCompleted: updater.checkUpdates()
     onRetryRequested: {
