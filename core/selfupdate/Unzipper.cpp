@@ -168,7 +168,7 @@ bool Unzipper::extractCurrentEntry(QuaZip &zip, const QString &targetPath, const
     QuaZipFile in(&zip);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
     _extractedFiles.append(destination);
 
