@@ -54,9 +54,16 @@ bool makeArchive(const QString &path, qint64 totalBytes)
     return zip.getZipError() == ZIP_OK;
 }
 
-double timeOurs(const QString &archive, const QString &output)
+// Neither tool may pay for writing back what the other one wrote before it.
+void settle(const QString &output)
 {
     QDir(output).removeRecursively();
+    QProcess::execute(QStringLiteral("sync"), QStringList());
+}
+
+double timeOurs(const QString &archive, const QString &output)
+{
+    settle(output);
     Unzipper unzipper;
     unzipper.setArcFilename(archive);
     unzipper.setOutputDir(output);
@@ -71,7 +78,7 @@ double timeOurs(const QString &archive, const QString &output)
 
 double timeBsdtar(const QString &archive, const QString &output)
 {
-    QDir(output).removeRecursively();
+    settle(output);
     QDir().mkpath(output);
     QElapsedTimer clock;
     clock.start();
