@@ -40,3 +40,38 @@ if(NOT builtin_cert_is_leaf)
     message(FATAL_ERROR "ORV_BUILTIN_CERT_PEM (${ORV_BUILTIN_CERT_PEM}) must be the login service's own "
                         "certificate, with basicConstraints CA:FALSE; a certificate authority is refused.")
 endif()
+
+# Launcher releases are signed with the studio's Ed25519 release key: the launcher installs an
+# update only when its release answer carries a valid signature by the key whose public half is
+# compiled in. The build makes a demo key pair outside the source tree (for the demo and the
+# tests); a studio sets ORV_RELEASE_PUBLIC_KEY to the public half of its own key.
+set(ORV_DEMO_RELEASE_KEY "${CMAKE_BINARY_DIR}/certs/release-key.pem")
+if(NOT EXISTS "${ORV_DEMO_RELEASE_KEY}")
+    find_program(OPENSSL_PROGRAM openssl REQUIRED)
+    file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/certs")
+    execute_process(COMMAND "${OPENSSL_PROGRAM}" genpkey -algorithm ed25519 -out "${ORV_DEMO_RELEASE_KEY}"
+        RESULT_VARIABLE release_key_result OUTPUT_QUIET ERROR_QUIET)
+    if(NOT release_key_result EQUAL 0)
+        message(FATAL_ERROR "Could not generate the demo release key")
+    endif()
+endif()
+if(NOT ORV_RELEASE_PUBLIC_KEY)
+    find_program(OPENSSL_PROGRAM openssl REQUIRED)
+    execute_process(COMMAND "${OPENSSL_PROGRAM}" pkey -in "${ORV_DEMO_RELEASE_KEY}" -pubout -outform DER
+                            -out "${CMAKE_BINARY_DIR}/certs/release-key.pub.der"
+        RESULT_VARIABLE release_pub_result OUTPUT_QUIET ERROR_QUIET)
+    file(READ "${CMAKE_BINARY_DIR}/certs/release-key.pub.der" release_pub_der HEX)
+    string(LENGTH "${release_pub_der}" release_pub_length)
+    if(NOT release_pub_result EQUAL 0 OR release_pub_length LESS 64)
+        message(FATAL_ERROR "Could not read the public half of the demo release key")
+    endif()
+    # The DER form ends with the raw 32-byte key.
+    math(EXPR release_pub_start "${release_pub_length} - 64")
+    string(SUBSTRING "${release_pub_der}" ${release_pub_start} 64 release_pub_hex)
+    set(ORV_RELEASE_PUBLIC_KEY "${release_pub_hex}" CACHE STRING
+        "Hex of the raw Ed25519 public key that launcher releases must be signed with")
+endif()
+set(ORV_RELEASE_SIGNING_KEY "${ORV_DEMO_RELEASE_KEY}" CACHE FILEPATH
+    "Private release key (PEM) that the demo and the tests publish launcher releases with")
+set(ORV_RELEASE_DOWNLOAD_HOSTS "" CACHE STRING
+    "Semicolon-separated host[:port] list from which release archives may be downloaded besides the release service's own")

@@ -4,7 +4,8 @@
 #   start_services <builddir>   starts them, writes <builddir>/dist/api_constants.json that
 #                               points the launcher at them, exports STANDIN_*_PORT
 #   stop_services               stops them (SIGTERM, then SIGKILL after ten seconds)
-# STANDIN_LOGIN_PORT / STANDIN_WEB_PORT may be set beforehand to fixed ports (0 = free ones).
+# STANDIN_LOGIN_PORT / STANDIN_WEB_PORT may be set beforehand to fixed ports (0 = free ones),
+# STANDIN_RELEASE_DIR to a folder of published launcher releases (demo-selfupdate.sh).
 
 ORV_STANDIN_SOURCE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 STANDIN_PID=""
@@ -38,7 +39,9 @@ start_services() {
     "content_root": "$build/demo-content",
     "content_accepts_session_tokens": true,
     "dump_dir": "$build/standin/dumps",
-    "api_constants_file": "$build/dist/api_constants.json"
+    "api_constants_file": "$build/dist/api_constants.json"${STANDIN_RELEASE_DIR:+,
+    \"release_dir\": \"$STANDIN_RELEASE_DIR\",
+    \"releases_file\": \"$STANDIN_RELEASE_DIR/releases.json\"}
 }
 JSON
     : >"$run/stdout"

@@ -2,11 +2,23 @@
 # Installs what the project needs, builds it, starts the local stand-in services, publishes
 # the demo game and runs the launcher from build/dist. Without a display the launcher runs
 # under Xvfb for ORV_DEMO_SECONDS (default 20) and a screenshot goes to build/demo-screenshot.png.
+#   demo.sh --self-update [launcher arguments]   the stand-in announces a signed launcher build 60
+#                                                and the launcher updates itself to it first
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
+self_update=0
+if [ "${1:-}" = "--self-update" ]; then
+    self_update=1
+    shift
+fi
+
 orv_install_packages
 orv_build
+if [ $self_update = 1 ]; then
+    source "$ORV_ROOT/scripts/demo-selfupdate.sh"
+    publish_demo_release "$ORV_BUILD"
+fi
 
 cleanup() { :; }
 if [ -f "$ORV_ROOT/scripts/demo-services.sh" ]; then

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Stahování aktualizace launcheru…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Rozbalování aktualizace launcheru…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>Aktualizaci launcheru se nepodařilo ověřit. Můžete pokračovat s touto verzí.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>Aktualizaci launcheru se nepodařilo stáhnout. Můžete pokračovat s touto verzí.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>Aktualizaci launcheru se nepodařilo rozbalit. Můžete pokračovat s touto verzí.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>Aktualizaci launcheru se nepodařilo nainstalovat. Můžete pokračovat s touto verzí.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Pokračovat</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Spouštěč Orv</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Launcher-Update wird heruntergeladen…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Launcher-Update wird entpackt…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>Das Launcher-Update konnte nicht überprüft werden. Du kannst mit dieser Version weitermachen.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>Das Launcher-Update konnte nicht heruntergeladen werden. Du kannst mit dieser Version weitermachen.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>Das Launcher-Update konnte nicht entpackt werden. Du kannst mit dieser Version weitermachen.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>Das Launcher-Update konnte nicht installiert werden. Du kannst mit dieser Version weitermachen.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Orv-Launcher</translation>
         </message>

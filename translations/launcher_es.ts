@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Descargando la actualización del launcher…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Descomprimiendo la actualización del launcher…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>No se pudo verificar la actualización del launcher. Puedes continuar con esta versión.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>No se pudo descargar la actualización del launcher. Puedes continuar con esta versión.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>No se pudo descomprimir la actualización del launcher. Puedes continuar con esta versión.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>No se pudo instalar la actualización del launcher. Puedes continuar con esta versión.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Launcher de Orv</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Téléchargement de la mise à jour du lanceur…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Décompression de la mise à jour du lanceur…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>La mise à jour du lanceur n'a pas pu être vérifiée. Vous pouvez continuer avec cette version.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>La mise à jour du lanceur n'a pas pu être téléchargée. Vous pouvez continuer avec cette version.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>La mise à jour du lanceur n'a pas pu être décompressée. Vous pouvez continuer avec cette version.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>La mise à jour du lanceur n'a pas pu être installée. Vous pouvez continuer avec cette version.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuer</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Lanceur Orv</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>A launcher frissítésének letöltése…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>A launcher frissítésének kicsomagolása…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>A launcher frissítését nem sikerült ellenőrizni. Folytathatod ezzel a verzióval.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>A launcher frissítését nem sikerült letölteni. Folytathatod ezzel a verzióval.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>A launcher frissítését nem sikerült kicsomagolni. Folytathatod ezzel a verzióval.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>A launcher frissítését nem sikerült telepíteni. Folytathatod ezzel a verzióval.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Folytatás</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Orv indító</translation>
         </message>

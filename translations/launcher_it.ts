@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Download dell'aggiornamento del launcher…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Estrazione dell'aggiornamento del launcher…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>Impossibile verificare l'aggiornamento del launcher. Puoi continuare con questa versione.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>Impossibile scaricare l'aggiornamento del launcher. Puoi continuare con questa versione.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>Impossibile estrarre l'aggiornamento del launcher. Puoi continuare con questa versione.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>Impossibile installare l'aggiornamento del launcher. Puoi continuare con questa versione.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continua</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Launcher di Orv</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>런처 업데이트를 다운로드하는 중…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>런처 업데이트의 압축을 푸는 중…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>런처 업데이트를 확인할 수 없습니다. 이 버전으로 계속할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>런처 업데이트를 다운로드할 수 없습니다. 이 버전으로 계속할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>런처 업데이트의 압축을 풀 수 없습니다. 이 버전으로 계속할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>런처 업데이트를 설치할 수 없습니다. 이 버전으로 계속할 수 있습니다.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>계속</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Orv 런처</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Pobieranie aktualizacji launchera…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Rozpakowywanie aktualizacji launchera…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>Nie udało się zweryfikować aktualizacji launchera. Możesz kontynuować z tą wersją.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>Nie udało się pobrać aktualizacji launchera. Możesz kontynuować z tą wersją.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>Nie udało się rozpakować aktualizacji launchera. Możesz kontynuować z tą wersją.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>Nie udało się zainstalować aktualizacji launchera. Możesz kontynuować z tą wersją.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Kontynuuj</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Launcher Orv</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Baixando a atualização do launcher…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Descompactando a atualização do launcher…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>Não foi possível verificar a atualização do launcher. Você pode continuar com esta versão.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>Não foi possível baixar a atualização do launcher. Você pode continuar com esta versão.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>Não foi possível descompactar a atualização do launcher. Você pode continuar com esta versão.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>Não foi possível instalar a atualização do launcher. Você pode continuar com esta versão.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Launcher do Orv</translation>
         </message>

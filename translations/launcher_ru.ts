@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>Загрузка обновления лаунчера…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>Распаковка обновления лаунчера…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>Не удалось проверить обновление лаунчера. Можно продолжить с этой версией.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>Не удалось загрузить обновление лаунчера. Можно продолжить с этой версией.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>Не удалось распаковать обновление лаунчера. Можно продолжить с этой версией.</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>Не удалось установить обновление лаунчера. Можно продолжить с этой версией.</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>Продолжить</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Лаунчер Orv</translation>
         </message>

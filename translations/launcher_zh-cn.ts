@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>正在下载启动器更新…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>正在解压启动器更新…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>无法验证启动器更新。您可以继续使用此版本。</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>无法下载启动器更新。您可以继续使用此版本。</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>无法解压启动器更新。您可以继续使用此版本。</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>无法安装启动器更新。您可以继续使用此版本。</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>继续</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Orv 启动器</translation>
         </message>

@@ -241,6 +241,34 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
+            <source>Downloading the launcher update…</source>
+            <translation>正在下載啟動器更新…</translation>
+        </message>
+        <message>
+            <source>Unpacking the launcher update…</source>
+            <translation>正在解壓縮啟動器更新…</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be verified. You can go on with this version.</source>
+            <translation>無法驗證啟動器更新。您可以繼續使用此版本。</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be downloaded. You can go on with this version.</source>
+            <translation>無法下載啟動器更新。您可以繼續使用此版本。</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be unpacked. You can go on with this version.</source>
+            <translation>無法解壓縮啟動器更新。您可以繼續使用此版本。</translation>
+        </message>
+        <message>
+            <source>The launcher update could not be installed. You can go on with this version.</source>
+            <translation>無法安裝啟動器更新。您可以繼續使用此版本。</translation>
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation>繼續</translation>
+        </message>
+        <message>
             <source>Orv Launcher</source>
             <translation>Orv 啟動器</translation>
         </message>

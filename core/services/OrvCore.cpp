@@ -60,10 +60,7 @@ void OrvCore::enable4kGreatLook()
 
 bool OrvCore::checkSingleInstance()
 {
-    QString path = QCoreApplication::applicationFilePath();
-    path.replace(QLatin1Char('\\'), QLatin1Char(' '));
-    path.replace(QLatin1Char('/'), QLatin1Char(' '));
-    const QString name = QStringLiteral("Orv Client instance - %1").arg(path);
+    const QString name = singleInstanceName(QCoreApplication::applicationFilePath());
 
     const platform::SingleInstanceResult result = platform::acquireSingleInstance(name.toUtf8().toStdString());
     _singleInstanceMutex = result.handle;
@@ -72,6 +69,14 @@ bool OrvCore::checkSingleInstance()
         return false;
     }
     return true;
+}
+
+QString OrvCore::singleInstanceName(const QString &programPath)
+{
+    QString path = programPath;
+    path.replace(QLatin1Char('\\'), QLatin1Char(' '));
+    path.replace(QLatin1Char('/'), QLatin1Char(' '));
+    return QStringLiteral("Orv Client instance - %1").arg(path);
 }
 
 void OrvCore::closeSingleInstanceMutex()

@@ -15,6 +15,9 @@ public:
 
     static void enable4kGreatLook();
     static bool checkSingleInstance();
+    // The name of the guard that lets one launcher run from `programPath`; the updater program
+    // holds it too while it replaces that launcher's files.
+    static QString singleInstanceName(const QString &programPath);
     static void closeSingleInstanceMutex();
     static void initFileLogging();
     static void MessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &msg);

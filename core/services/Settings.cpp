@@ -21,6 +21,7 @@ const QString gameInstalledKey = QStringLiteral("GAME_INSTALLED");
 const QString preinstalledGameKey = QStringLiteral("PREINSTALLED_GAME");
 const QString unfinishedJobKey = QStringLiteral("UNFINISHED_JOB");
 const QString bandwidthLimitKey = QStringLiteral("BANDWIDTH_LIMIT");
+const QString verifiedLauncherBuildKey = QStringLiteral("VERIFIED_LAUNCHER_BUILD");
 }
 
 Settings &Settings::instance()
@@ -186,6 +187,16 @@ void Settings::setUnfinishedJob(const QVariantMap &job)
         return;
     }
     store(unfinishedJobKey, job);
+}
+
+void Settings::setVerifiedLauncherBuild(int build)
+{
+    store(verifiedLauncherBuildKey, build);
+}
+
+int Settings::verifiedLauncherBuild()
+{
+    return _settings.value(verifiedLauncherBuildKey, 0).toInt();
 }
 
 void Settings::setTestMode(bool testMode)

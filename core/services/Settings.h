@@ -53,6 +53,10 @@ public:
     bool launcherTestMode() const;
     void setCustomVersion(const QString &customVersion);
     QString customVersion() const;
+    // The highest launcher build whose signed release answer this launcher has accepted; an
+    // answer naming a lower one is a rollback.
+    void setVerifiedLauncherBuild(int build);
+    int verifiedLauncherBuild();
     void setStage(const QString &stage);
     QString stage() const;
 

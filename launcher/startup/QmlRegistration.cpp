@@ -6,6 +6,7 @@
 #include "login/SteamWorker.h"
 #include "news/BannersModel.h"
 #include "news/NewsReceiver.h"
+#include "selfupdate/LauncherUpdater.h"
 #include "services/ConfigManager.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
@@ -41,7 +42,8 @@ void registerContextProperties(QQmlContext *context)
 void registerQmlTypes()
 {
     // The module's types in their fixed order: LauncherUpdater, LoginHelper, NewsReceiver,
-    // BannersModel, SteamWorker; those not built yet are left out of it.
+    // BannersModel, SteamWorker.
+    qmlRegisterType<LauncherUpdater>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LauncherUpdater");
     qmlRegisterType<Quillon::LoginHelper>(moduleUri, moduleMajorVersion, moduleMinorVersion, "LoginHelper");
     qmlRegisterType<Quillon::NewsReceiver>(moduleUri, moduleMajorVersion, moduleMinorVersion, "NewsReceiver");
     qmlRegisterType<BannersModel>(moduleUri, moduleMajorVersion, moduleMinorVersion, "BannersModel");

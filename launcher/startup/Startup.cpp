@@ -2,6 +2,7 @@
 
 #include "startup/CommandLine.h"
 
+#include "selfupdate/FolderReplacement.h"
 #include "services/ConfigManager.h"
 #include "services/OrvCore.h"
 #include "services/Settings.h"
@@ -25,7 +26,9 @@
 #include "platform/SecureFile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -81,6 +84,17 @@ int Startup::run(int argc, char *argv[])
         qDebug() << "Another instance is launched. Abort!";
         return 0;
     }
+    // A self-update that was cut short (crash, kill, power loss) is undone before anything
+    // else reads the launcher's files. This process may have loaded program files that were
+    // just put back, so the launcher starts again from the restored ones.
+    if (FolderReplacement::hasInterruptedUpdate(QDir::currentPath())
+        && FolderReplacement::recover(QDir::currentPath())) {
+        OrvCore::closeSingleInstanceMutex();
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                                QDir::currentPath());
+        return 0;
+    }
+    FolderReplacement::recover(QDir::currentPath());
 
     Settings &settings = Settings::instance();
     if (commandLine.hasFlag(QStringLiteral("-autolaunch"))) {

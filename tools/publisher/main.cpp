@@ -1,7 +1,10 @@
 // orv-publish: publishes a game build for the launcher's downloader.
 
 #include "KeyFile.h"
+#include "LauncherReleasePublisher.h"
 #include "Publisher.h"
+
+#include <QSysInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -15,13 +18,58 @@ void usage()
                  "usage: orv-publish --build <folder> --content <folder> --key <key.pem> [--channel <name>]"
                  " [--number <build>]\n"
                  "       orv-publish --generate-key <key.pem> [--replace-key]\n"
-                 "       orv-publish --public-key <key.pem>\n");
+                 "       orv-publish --public-key <key.pem>\n"
+                 "       orv-publish --launcher-release <staged launcher folder> --out <release folder> --key <key.pem>\n"
+                 "                   --number <build> [--stage <name>] [--architecture <name>] [--valid-days <n>]\n");
+}
+
+// Packs a staged launcher folder and writes its signed release answer for the release service.
+int publishLauncherRelease(int argc, char **argv)
+{
+    LauncherReleasePublisher::Options options;
+    options.architecture = QSysInfo::buildCpuArchitecture();
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (i + 1 >= argc) {
+            usage();
+            return 2;
+        }
+        const QString value = QString::fromLocal8Bit(argv[++i]);
+        if (argument == "--launcher-release")
+            options.stagedFolder = value;
+        else if (argument == "--out")
+            options.outputFolder = value;
+        else if (argument == "--key")
+            options.keyPath = value;
+        else if (argument == "--number")
+            options.buildNumber = value.toInt();
+        else if (argument == "--stage")
+            options.stage = value;
+        else if (argument == "--architecture")
+            options.architecture = value;
+        else if (argument == "--valid-days")
+            options.validDays = value.toInt();
+        else {
+            usage();
+            return 2;
+        }
+    }
+    QString error;
+    if (!LauncherReleasePublisher::publish(options, &error)) {
+        std::fprintf(stderr, "orv-publish: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("published launcher build %d for stage \"%s\" (%s) in %s\n", options.buildNumber,
+                qPrintable(options.stage), qPrintable(options.architecture), qPrintable(options.outputFolder));
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--launcher-release") == 0)
+        return publishLauncherRelease(argc, argv);
     orv::publish::Publisher::Options options;
     std::string keyPath;
     std::string generatePath;

@@ -32,9 +32,10 @@ std::string sha256Hex(const std::string &path)
     return toHex(digest, length);
 }
 
+// Any address with a scheme is served as written (the launcher decides what it accepts).
 bool isAbsoluteAddress(const std::string &text)
 {
-    return text.compare(0, 7, "http://") == 0 || text.compare(0, 8, "https://") == 0;
+    return text.find("://") != std::string::npos;
 }
 
 } // namespace
@@ -65,13 +66,18 @@ void ReleaseService::install(ServiceServer &server)
             return Reply::error(404, "Unknown project.");
         const std::string stage = request.get_param_value("stage");
         nlohmann::ordered_json build = _stages.contains(stage) ? _stages.at(stage) : _stages.at("");
-        build["stage"] = stage;
-        build["architecture"] = request.has_param("architecture") ? request.get_param_value("architecture") : "x86";
+        // A signed release (written by orv-publish --launcher-release) is served as published:
+        // its stage, architecture, size and hash are part of what the signature covers.
+        const bool isSigned = build.contains("signature");
+        if (!isSigned) {
+            build["stage"] = stage;
+            build["architecture"] = request.has_param("architecture") ? request.get_param_value("architecture") : "x86";
+        }
         const std::string fileName = build.value("file_name", std::string());
         if (!fileName.empty() && !isAbsoluteAddress(fileName)) {
             build["file_name"] = server.baseUrl() + "/releases/" + fileName;
             const std::string path = SafePath::resolveFile(_releaseDir, fileName);
-            if (!path.empty()) {
+            if (!isSigned && !path.empty()) {
                 std::error_code ec;
                 build["size"] = std::filesystem::file_size(path, ec);
                 build["sha256"] = sha256Hex(path);

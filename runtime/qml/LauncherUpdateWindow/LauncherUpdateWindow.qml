@@ -1,22 +1,41 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Quillon.com 1.0
 import "../components"
 
 // The first window of every run: looks for a newer launcher and shows the download of one.
-// statusText, progress (-1 while the length is unknown) and errorText are driven by the
-// launcher's self-update; the window goes on to the login window when there is nothing to do.
+// The window goes on to the login window when there is nothing to do; when an update cannot
+// be verified, downloaded or unpacked it says so and lets the player go on with this launcher.
 AppWindow {
     id: window
     styleKey: "update"
     title: qsTr("Orv Launcher") + Theme.tr()
 
-    property string statusText: qsTr("Checking for launcher updates\u2026") + Theme.tr()
-    property int progress: -1
-    property string errorText: ""
+    property string statusText: (updater.phase === "Downloading" ? qsTr("Downloading the launcher update\u2026")
+                                 : updater.phase === "Unpacking" ? qsTr("Unpacking the launcher update\u2026")
+                                 : qsTr("Checking for launcher updates\u2026")) + Theme.tr()
+    // -1 while nothing is known; a server that sends no length gives a negative value too.
+    property int progress: updater.phase ? updater.progress : -1
+    property int failure: -1
+    property string errorText: failureText(failure) + Theme.tr()
     readonly property string versionText: typeof LauncherManager !== "undefined" && LauncherManager !== null
                                           ? LauncherManager.version : ""
 
     signal retryRequested()
+
+    function failureText(kind) {
+        switch (kind) {
+        case LauncherUpdater.NotVerified:
+            return qsTr("The launcher update could not be verified. You can go on with this version.")
+        case LauncherUpdater.DownloadFailed:
+            return qsTr("The launcher update could not be downloaded. You can go on with this version.")
+        case LauncherUpdater.UnpackFailed:
+            return qsTr("The launcher update could not be unpacked. You can go on with this version.")
+        case LauncherUpdater.UpdaterNotStarted:
+            return qsTr("The launcher update could not be installed. You can go on with this version.")
+        }
+        return ""
+    }
 
     function proceed() {
         if (typeof WindowController === "undefined" || WindowController === null)
@@ -30,12 +49,25 @@ AppWindow {
             WindowController.openLoginWindow()
     }
 
-    // Until the self-update drives this window it only lets the logo show for a moment.
+    property bool upToDate: false
+    onUpToDateChanged: if (upToDate && !logoTimer.running) proceed()
+
+    LauncherUpdater {
+        id: updater
+        onCheckingFinished: if (!needUpdate) window.upToDate = true
+        onUpdateFailed: window.failure = failure
+    }
+    // The logo stays for a moment even when the answer comes at once, so the window never flickers.
     Timer {
-        id: proceedTimer
-        interval: 1800
+        id: logoTimer
+        interval: 1000
         running: true
-        onTriggered: window.proceed()
+        onTriggered: if (window.upToDate) window.proceed()
+    }
+    Component.onCompleted: updater.checkUpdates()
+    onRetryRequested: {
+        failure = -1
+        updater.checkUpdates()
     }
 
     Item {
@@ -44,6 +76,8 @@ AppWindow {
         anchors.margins: Theme.spacing.xxl
         focus: true
         Keys.onEscapePressed: if (window.errorText.length > 0 && typeof WindowController !== "undefined") WindowController.exit()
+        Keys.onReturnPressed: if (window.errorText.length > 0) window.proceed()
+        Keys.onEnterPressed: if (window.errorText.length > 0) window.proceed()
 
         Column {
             anchors.centerIn: parent
@@ -97,9 +131,15 @@ AppWindow {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing.m
                 ActionButton {
-                    id: retryButton
-                    text: qsTr("Try again") + Theme.tr()
+                    id: continueButton
+                    text: qsTr("Continue") + Theme.tr()
                     focus: window.errorText.length > 0
+                    onClicked: window.proceed()
+                }
+                ActionButton {
+                    id: retryButton
+                    kind: "secondary"
+                    text: qsTr("Try again") + Theme.tr()
                     onClicked: window.retryRequested()
                 }
                 ActionButton {

@@ -1,0 +1,125 @@
+// Extraction benchmark: the launcher's Unzipper against bsdtar on the same release-like archive
+// (about 2000 files, mostly incompressible, 500 MiB by default), in one run.
+//   orv-extraction-bench <work folder> [size MiB]
+// Prints name=value lines:
+//   extraction_vs_bsdtar  our extraction speed / bsdtar's (target >= 0.9); best of three runs each
+//   ours_seconds, bsdtar_seconds
+
+#include "selfupdate/Unzipper.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int fileCount = 2000;
+
+bool makeArchive(const QString &path, qint64 totalBytes)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    QRandomGenerator random(59);
+    const qint64 average = totalBytes / fileCount;
+    for (int i = 0; i < fileCount; ++i) {
+        // Sizes spread from a few KiB to twice the average, as in a program folder.
+        const qint64 size = 4096 + qint64(random.bounded(quint32(2 * average)));
+        QByteArray data(int(size), Qt::Uninitialized);
+        const bool text = i % 10 == 0;  // a tenth compresses well (scripts, QML, translations)
+        if (text) {
+            for (qint64 j = 0; j < size; ++j)
+                data[int(j)] = char('a' + (j * 7 + i) % 26);
+        } else {
+            random.fillRange(reinterpret_cast<quint32 *>(data.data()), int(size / 4));
+        }
+        QuaZipFile out(&zip);
+        const QString name = QStringLiteral("release/folder%1/file%2.bin").arg(i % 40).arg(i);
+        if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, 1) || out.write(data) != size)
+            return false;
+        out.close();
+    }
+    zip.close();
+    return zip.getZipError() == ZIP_OK;
+}
+
+// Neither tool may pay for writing back what the other one wrote before it.
+void settle(const QString &output)
+{
+    QDir(output).removeRecursively();
+    QProcess::execute(QStringLiteral("sync"), QStringList());
+}
+
+double timeOurs(const QString &archive, const QString &output)
+{
+    settle(output);
+    Unzipper unzipper;
+    unzipper.setArcFilename(archive);
+    unzipper.setOutputDir(output);
+    bool success = false;
+    QObject::connect(&unzipper, &Unzipper::extractFinished, [&](bool ok) { success = ok; });
+    QElapsedTimer clock;
+    clock.start();
+    unzipper.startExtract();
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    return success ? seconds : -1;
+}
+
+double timeBsdtar(const QString &archive, const QString &output)
+{
+    settle(output);
+    QDir().mkpath(output);
+    QElapsedTimer clock;
+    clock.start();
+    const int result = QProcess::execute(QStringLiteral("bsdtar"), {QStringLiteral("-xf"), archive, QStringLiteral("-C"), output});
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    return result == 0 ? seconds : -1;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_LOGGING_RULES", "orv.selfupdate.info=false");
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: orv-extraction-bench <work folder> [size MiB]\n");
+        return 2;
+    }
+    const QDir work(arguments.at(1));
+    const qint64 sizeMiB = arguments.size() > 2 ? arguments.at(2).toLongLong() : 500;
+    QDir().mkpath(work.path());
+    const QString archive = work.filePath(QStringLiteral("release-%1.zip").arg(sizeMiB));
+    if (!QFile::exists(archive) && !makeArchive(archive, sizeMiB << 20)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(archive));
+        return 1;
+    }
+    double ours = 1e9;
+    double bsdtar = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const double b = timeBsdtar(archive, work.filePath(QStringLiteral("out-bsdtar")));
+        const double o = timeOurs(archive, work.filePath(QStringLiteral("out-ours")));
+        if (b < 0 || o < 0) {
+            std::fprintf(stderr, "an extraction failed (is bsdtar installed? apt-get install libarchive-tools)\n");
+            return 1;
+        }
+        bsdtar = qMin(bsdtar, b);
+        ours = qMin(ours, o);
+    }
+    QDir(work.filePath(QStringLiteral("out-bsdtar"))).removeRecursively();
+    QDir(work.filePath(QStringLiteral("out-ours"))).removeRecursively();
+    std::printf("ours_seconds=%.3f\nbsdtar_seconds=%.3f\nextraction_vs_bsdtar=%.2f\n", ours, bsdtar, bsdtar / ours);
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "SelfUpdateLogging.h"
+
+Q_LOGGING_CATEGORY(lcSelfUpdate, "orv.selfupdate")
