@@ -10,7 +10,7 @@ publish_demo_release() {
     local build
     build="$(cd "${1:?usage: publish_demo_release <builddir>}" && pwd)"
     local publish="$build/tools/publisher/orv-publish"
-    cmake --build "$build" --target OrvCoreBuild60 >/dev/null
+    cmake --build "$build" --target OrvCoreNextBuild >/dev/null
     local staged="$build/demo-release-60"
     rm -rf "$staged" "$build/demo-releases"
     # Links become files: a release archive holds only files.
@@ -19,7 +19,7 @@ publish_demo_release() {
     rm -rf "$staged/crashes" "$staged/game" "$staged/tmp_launcher_updates" "$staged/launcher_update.zip"
     local library
     for library in "$staged"/libOrvCore.so*; do
-        cp "$build/build60/libOrvCore.so.0" "$library"
+        cp "$build/next-build/libOrvCore.so.0" "$library"
     done
     "$publish" --launcher-release "$staged" --out "$build/demo-releases" \
         --key "$build/certs/release-key.pem" --number 60

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Zatím žádné novinky</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Zkusit znovu</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Nejnovější zprávy</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Všechny novinky</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Spouštěč Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Hledání aktualizací spouštěče…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Zkusit znovu</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Ukončit</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Verze %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Stahování aktualizace launcheru…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Pokračovat</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Spouštěč Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Hledání aktualizací spouštěče…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Zkusit znovu</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Ukončit</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Verze %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Více informací</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Nejnovější zprávy</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Všechny novinky</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Zatím žádné novinky. Brzy se vraťte!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Připraveno ke hře</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Zavřít</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Další novinky se nepodařilo načíst.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Novinky se nepodařilo načíst. Zkontrolujte připojení a zkuste to znovu.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Hlavní novinky se nepodařilo načíst.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Nabídky se nepodařilo načíst.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>Služba novinek neodpověděla včas.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Zatím žádné novinky</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Zkusit znovu</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Nejnovější zprávy</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Všechny novinky</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Zavřít</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Další novinky se nepodařilo načíst.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Novinky se nepodařilo načíst. Zkontrolujte připojení a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Hlavní novinky se nepodařilo načíst.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Nabídky se nepodařilo načíst.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Služba novinek neodpověděla včas.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Všechny soubory ve složce %1 budou odstraněny (%2 na disku). Nastavení launcheru zůstane beze změny.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – hlášení o pádu</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Odesílání hlášení…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Děkujeme! Hlášení bylo odesláno (číslo %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Děkujeme! Hlášení bylo odesláno.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>Hlášení bylo smazáno bez odeslání.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Hlášení se nepodařilo odeslat. Zůstane uloženo a odešle se při příštím spuštění launcheru.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>Hlášení o pádu nebylo nalezeno, není co odeslat.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Tento soubor není hlášením o pádu tohoto launcheru a nebude odeslán.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Z této instalace nelze odesílat hlášení o pádech. Hlášení zůstává ve složce „crashes“ launcheru.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>Launcher se neočekávaně ukončil</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Hlášení o pádu bylo uloženo. Jeho odesláním nám pomůžete problém najít a opravit.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Velikost hlášení: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Verze launcheru: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Co jste dělali, když k tomu došlo? (nepovinné)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Restartovat launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Odeslat hlášení</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Neodesílat</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>V této složce nebyla nalezena žádná nainstalovaná hra, takže nic nebylo odstraněno.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – hlášení o pádu</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Odesílání hlášení…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Děkujeme! Hlášení bylo odesláno (číslo %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Děkujeme! Hlášení bylo odesláno.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Hlášení bylo smazáno bez odeslání.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Hlášení se nepodařilo odeslat. Zůstane uloženo a odešle se při příštím spuštění launcheru.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Hlášení o pádu nebylo nalezeno, není co odeslat.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Tento soubor není hlášením o pádu tohoto launcheru a nebude odeslán.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Z této instalace nelze odesílat hlášení o pádech. Hlášení zůstává ve složce „crashes“ launcheru.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Launcher se neočekávaně ukončil</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Hlášení o pádu bylo uloženo. Jeho odesláním nám pomůžete problém najít a opravit.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Velikost hlášení: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Verze launcheru: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Co jste dělali, když k tomu došlo? (nepovinné)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Restartovat launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Odeslat hlášení</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Neodesílat</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zavřít</translation>
         </message>
     </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Noch keine Neuigkeiten</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Erneut versuchen</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Neueste Meldungen</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Alle Neuigkeiten</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv-Launcher</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Suche nach Launcher-Updates…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Launcher-Update wird heruntergeladen…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Weiter</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Orv-Launcher</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Suche nach Launcher-Updates…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Erneut versuchen</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Beenden</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Mehr erfahren</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Neueste Meldungen</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Alle Neuigkeiten</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Noch keine Neuigkeiten. Schau bald wieder vorbei!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Bereit zum Spielen</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Weitere Neuigkeiten konnten nicht geladen werden.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Die Neuigkeiten konnten nicht geladen werden. Prüfe deine Verbindung und versuche es erneut.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Die Top-Neuigkeiten konnten nicht geladen werden.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Die Angebote konnten nicht geladen werden.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>Der Nachrichtendienst hat nicht rechtzeitig geantwortet.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Noch keine Neuigkeiten</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Neueste Meldungen</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Alle Neuigkeiten</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Weitere Neuigkeiten konnten nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Die Neuigkeiten konnten nicht geladen werden. Prüfe deine Verbindung und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Die Top-Neuigkeiten konnten nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Die Angebote konnten nicht geladen werden.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Der Nachrichtendienst hat nicht rechtzeitig geantwortet.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Alle Dateien in %1 werden gelöscht (%2 auf dem Datenträger). Deine Launcher-Einstellungen bleiben erhalten.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – Absturzbericht</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Bericht wird gesendet…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Vielen Dank! Der Bericht wurde gesendet (Nummer %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Vielen Dank! Der Bericht wurde gesendet.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>Der Bericht wurde ohne Senden gelöscht.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Der Bericht konnte nicht gesendet werden. Er bleibt erhalten und wird beim nächsten Start des Launchers gesendet.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>Der Absturzbericht wurde nicht gefunden, daher gibt es nichts zu senden.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Diese Datei ist kein Absturzbericht dieses Launchers und wird nicht gesendet.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Von dieser Installation können keine Absturzberichte gesendet werden. Der Bericht bleibt im Ordner „crashes“ des Launchers.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>Der Launcher wurde unerwartet beendet</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Ein Absturzbericht wurde gespeichert. Wenn Sie ihn senden, helfen Sie uns, das Problem zu finden und zu beheben.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Berichtsgröße: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Launcher-Version: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Was haben Sie getan, als es passiert ist? (optional)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Launcher neu starten</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Bericht senden</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Nicht senden</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>In diesem Ordner wurde kein installiertes Spiel gefunden, daher wurde nichts gelöscht.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – Absturzbericht</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Bericht wird gesendet…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Vielen Dank! Der Bericht wurde gesendet (Nummer %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Vielen Dank! Der Bericht wurde gesendet.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Der Bericht wurde ohne Senden gelöscht.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Der Bericht konnte nicht gesendet werden. Er bleibt erhalten und wird beim nächsten Start des Launchers gesendet.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Der Absturzbericht wurde nicht gefunden, daher gibt es nichts zu senden.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Diese Datei ist kein Absturzbericht dieses Launchers und wird nicht gesendet.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Von dieser Installation können keine Absturzberichte gesendet werden. Der Bericht bleibt im Ordner „crashes“ des Launchers.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Der Launcher wurde unerwartet beendet</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Ein Absturzbericht wurde gespeichert. Wenn Sie ihn senden, helfen Sie uns, das Problem zu finden und zu beheben.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Berichtsgröße: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Launcher-Version: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Was haben Sie getan, als es passiert ist? (optional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Launcher neu starten</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Bericht senden</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Nicht senden</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
     </context>
 </TS>

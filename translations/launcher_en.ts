@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>No news yet</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Retry</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Latest news</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>All news</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv Launcher</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Checking for launcher updates…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Try again</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Downloading the launcher update…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Continue</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Orv Launcher</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Checking for launcher updates…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Try again</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Learn more</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Latest news</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>All news</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>No news yet. Check back soon!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Ready to play</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>More news could not be loaded.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>The news could not be loaded. Check your connection and try again.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>The featured news could not be loaded.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>The offers could not be loaded.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>The news service did not answer in time.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>No news yet</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Retry</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Latest news</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>All news</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>More news could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>The news could not be loaded. Check your connection and try again.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>The featured news could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>The offers could not be loaded.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>The news service did not answer in time.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher crash report</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Sending the report…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Thank you! The report was sent (number %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Thank you! The report was sent.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>The report was deleted without sending.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>The report could not be sent. It is kept and will be sent the next time the launcher starts.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>The crash report could not be found, so there is nothing to send.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>This file is not a crash report of this launcher and will not be sent.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>The launcher closed unexpectedly</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>A crash report was saved. Sending it helps us find and fix the problem.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Report size: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Launcher version: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>What were you doing when it happened? (optional)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Restart the launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Send report</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Don't send</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>No installed game was found in this folder, so nothing was deleted.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher crash report</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Sending the report…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Thank you! The report was sent (number %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Thank you! The report was sent.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>The report was deleted without sending.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>The report could not be sent. It is kept and will be sent the next time the launcher starts.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>The crash report could not be found, so there is nothing to send.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>This file is not a crash report of this launcher and will not be sent.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>The launcher closed unexpectedly</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>A crash report was saved. Sending it helps us find and fix the problem.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Report size: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Launcher version: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>What were you doing when it happened? (optional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Restart the launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Send report</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Don't send</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
         </message>
     </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Todavía no hay noticias</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Reintentar</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Últimas noticias</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Todas las noticias</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher de Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Buscando actualizaciones del launcher…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Intentar de nuevo</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versión %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Descargando la actualización del launcher…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Continuar</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher de Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Buscando actualizaciones del launcher…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Intentar de nuevo</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Salir</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Versión %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Más información</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Últimas noticias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas las noticias</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Aún no hay noticias. ¡Vuelve pronto!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Listo para jugar</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Cerrar</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>No se pudieron cargar más noticias.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>No se pudieron cargar las noticias. Comprueba tu conexión e inténtalo de nuevo.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>No se pudieron cargar las noticias destacadas.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>No se pudieron cargar las ofertas.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>El servicio de noticias no respondió a tiempo.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Todavía no hay noticias</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Reintentar</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Últimas noticias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas las noticias</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>No se pudieron cargar más noticias.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>No se pudieron cargar las noticias. Comprueba tu conexión e inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>No se pudieron cargar las noticias destacadas.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>No se pudieron cargar las ofertas.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>El servicio de noticias no respondió a tiempo.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Se eliminarán todos los archivos de %1 (%2 en disco). La configuración del launcher se mantiene.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher: informe de error</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Enviando el informe…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>¡Gracias! El informe se ha enviado (número %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>¡Gracias! El informe se ha enviado.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>El informe se ha eliminado sin enviarlo.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>No se pudo enviar el informe. Se conserva y se enviará la próxima vez que se inicie el launcher.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>No se encontró el informe de error, así que no hay nada que enviar.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Este archivo no es un informe de error de este launcher y no se enviará.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Esta instalación no puede enviar informes de error. El informe se queda en la carpeta «crashes» del launcher.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>El launcher se cerró inesperadamente</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Se ha guardado un informe de error. Enviarlo nos ayuda a encontrar y solucionar el problema.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Tamaño del informe: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Versión del launcher: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>¿Qué estabas haciendo cuando ocurrió? (opcional)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Reiniciar el launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Enviar informe</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>No enviar</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>No se encontró ningún juego instalado en esta carpeta, así que no se ha eliminado nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher: informe de error</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Enviando el informe…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>¡Gracias! El informe se ha enviado (número %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>¡Gracias! El informe se ha enviado.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>El informe se ha eliminado sin enviarlo.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>No se pudo enviar el informe. Se conserva y se enviará la próxima vez que se inicie el launcher.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>No se encontró el informe de error, así que no hay nada que enviar.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Este archivo no es un informe de error de este launcher y no se enviará.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Esta instalación no puede enviar informes de error. El informe se queda en la carpeta «crashes» del launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>El launcher se cerró inesperadamente</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Se ha guardado un informe de error. Enviarlo nos ayuda a encontrar y solucionar el problema.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Tamaño del informe: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Versión del launcher: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>¿Qué estabas haciendo cuando ocurrió? (opcional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Reiniciar el launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Enviar informe</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>No enviar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
     </context>
 </TS>

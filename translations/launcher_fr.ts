@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Aucune actualité pour le moment</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Réessayer</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Dernières actualités</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Toutes les actualités</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Lanceur Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Recherche de mises à jour du lanceur…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Version %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Téléchargement de la mise à jour du lanceur…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Continuer</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Lanceur Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Recherche de mises à jour du lanceur…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Réessayer</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Quitter</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>En savoir plus</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Dernières actualités</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Toutes les actualités</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Aucune actualité pour le moment. Revenez bientôt !</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Prêt à jouer</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Fermer</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Impossible de charger plus d&apos;actualités.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Impossible de charger les actualités. Vérifiez votre connexion et réessayez.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Impossible de charger les actualités à la une.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Impossible de charger les offres.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>Le service d&apos;actualités n&apos;a pas répondu à temps.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Aucune actualité pour le moment</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Réessayer</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Dernières actualités</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Toutes les actualités</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Impossible de charger plus d'actualités.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Impossible de charger les actualités. Vérifiez votre connexion et réessayez.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Impossible de charger les actualités à la une.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Impossible de charger les offres.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Le service d'actualités n'a pas répondu à temps.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Tous les fichiers de %1 seront supprimés (%2 sur le disque). Les paramètres du lanceur sont conservés.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – rapport de plantage</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Envoi du rapport…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Merci ! Le rapport a été envoyé (numéro %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Merci ! Le rapport a été envoyé.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>Le rapport a été supprimé sans être envoyé.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Le rapport n’a pas pu être envoyé. Il est conservé et sera envoyé au prochain démarrage du launcher.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>Le rapport de plantage est introuvable : il n’y a rien à envoyer.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Ce fichier n’est pas un rapport de plantage de ce launcher et ne sera pas envoyé.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Cette installation ne peut pas envoyer de rapports de plantage. Le rapport reste dans le dossier « crashes » du launcher.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>Le launcher s’est fermé de manière inattendue</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Un rapport de plantage a été enregistré. En l’envoyant, vous nous aidez à trouver et corriger le problème.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Taille du rapport : %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Version du launcher : %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Que faisiez-vous quand c’est arrivé ? (facultatif)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Redémarrer le launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Envoyer le rapport</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Ne pas envoyer</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>Aucun jeu installé n’a été trouvé dans ce dossier : rien n’a été supprimé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – rapport de plantage</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Envoi du rapport…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Merci ! Le rapport a été envoyé (numéro %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Merci ! Le rapport a été envoyé.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Le rapport a été supprimé sans être envoyé.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Le rapport n’a pas pu être envoyé. Il est conservé et sera envoyé au prochain démarrage du launcher.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Le rapport de plantage est introuvable : il n’y a rien à envoyer.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Ce fichier n’est pas un rapport de plantage de ce launcher et ne sera pas envoyé.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Cette installation ne peut pas envoyer de rapports de plantage. Le rapport reste dans le dossier « crashes » du launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Le launcher s’est fermé de manière inattendue</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Un rapport de plantage a été enregistré. En l’envoyant, vous nous aidez à trouver et corriger le problème.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Taille du rapport : %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Version du launcher : %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Que faisiez-vous quand c’est arrivé ? (facultatif)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Redémarrer le launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Envoyer le rapport</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Ne pas envoyer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
     </context>
 </TS>

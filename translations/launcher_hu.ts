@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Még nincsenek hírek</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Újra</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Legfrissebb hírek</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Összes hír</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv indító</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Indítófrissítések keresése…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Próbáld újra</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Kilépés</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Verzió: %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>A launcher frissítésének letöltése…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Folytatás</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Orv indító</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Indítófrissítések keresése…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Próbáld újra</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Kilépés</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Verzió: %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>További információ</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Legfrissebb hírek</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Összes hír</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Még nincsenek hírek. Nézz vissza később!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Indulásra kész</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Bezárás</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>További híreket nem sikerült betölteni.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>A híreket nem sikerült betölteni. Ellenőrizd a kapcsolatot, és próbáld újra.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>A kiemelt híreket nem sikerült betölteni.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Az ajánlatokat nem sikerült betölteni.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>A hírszolgáltatás nem válaszolt időben.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Még nincsenek hírek</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Újra</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Legfrissebb hírek</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Összes hír</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Bezárás</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>További híreket nem sikerült betölteni.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>A híreket nem sikerült betölteni. Ellenőrizd a kapcsolatot, és próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>A kiemelt híreket nem sikerült betölteni.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Az ajánlatokat nem sikerült betölteni.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>A hírszolgáltatás nem válaszolt időben.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>A(z) %1 mappa minden fájlja törlődik (%2 a lemezen). Az indító beállításai megmaradnak.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – összeomlási jelentés</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>A jelentés küldése…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Köszönjük! A jelentést elküldtük (azonosító: %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Köszönjük! A jelentést elküldtük.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>A jelentést küldés nélkül töröltük.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>A jelentést nem sikerült elküldeni. Megmarad, és a launcher következő indításakor elküldjük.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>Az összeomlási jelentés nem található, így nincs mit elküldeni.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Ez a fájl nem ennek a launchernek az összeomlási jelentése, ezért nem küldjük el.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Erről a telepítésről nem lehet összeomlási jelentést küldeni. A jelentés a launcher „crashes” mappájában marad.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>A launcher váratlanul bezárult</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Összeomlási jelentés készült. Ha elküldöd, segítesz megtalálni és kijavítani a hibát.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>A jelentés mérete: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>A launcher verziója: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Mit csináltál, amikor ez történt? (nem kötelező)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>A launcher újraindítása</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Jelentés küldése</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Ne küldje el</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>Ebben a mappában nem található telepített játék, így semmi sem lett törölve.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – összeomlási jelentés</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>A jelentés küldése…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Köszönjük! A jelentést elküldtük (azonosító: %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Köszönjük! A jelentést elküldtük.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>A jelentést küldés nélkül töröltük.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>A jelentést nem sikerült elküldeni. Megmarad, és a launcher következő indításakor elküldjük.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Az összeomlási jelentés nem található, így nincs mit elküldeni.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Ez a fájl nem ennek a launchernek az összeomlási jelentése, ezért nem küldjük el.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Erről a telepítésről nem lehet összeomlási jelentést küldeni. A jelentés a launcher „crashes” mappájában marad.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>A launcher váratlanul bezárult</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Összeomlási jelentés készült. Ha elküldöd, segítesz megtalálni és kijavítani a hibát.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>A jelentés mérete: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>A launcher verziója: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Mit csináltál, amikor ez történt? (nem kötelező)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>A launcher újraindítása</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Jelentés küldése</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Ne küldje el</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Bezárás</translation>
         </message>
     </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Ancora nessuna notizia</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Riprova</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Ultime notizie</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Tutte le notizie</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher di Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Ricerca di aggiornamenti del launcher…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Riprova</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versione %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Download dell'aggiornamento del launcher…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Continua</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher di Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Ricerca di aggiornamenti del launcher…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Riprova</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Esci</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Versione %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Scopri di più</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Ultime notizie</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Tutte le notizie</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Ancora nessuna notizia. Torna presto!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Pronto per giocare</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Impossibile caricare altre notizie.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Impossibile caricare le notizie. Controlla la connessione e riprova.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Impossibile caricare le notizie in evidenza.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Impossibile caricare le offerte.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>Il servizio notizie non ha risposto in tempo.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Ancora nessuna notizia</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Riprova</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Ultime notizie</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Tutte le notizie</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Impossibile caricare altre notizie.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Impossibile caricare le notizie. Controlla la connessione e riprova.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Impossibile caricare le notizie in evidenza.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Impossibile caricare le offerte.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Il servizio notizie non ha risposto in tempo.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Tutti i file in %1 verranno eliminati (%2 su disco). Le impostazioni del launcher restano invariate.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – segnalazione di arresto anomalo</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Invio della segnalazione…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Grazie! La segnalazione è stata inviata (numero %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Grazie! La segnalazione è stata inviata.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>La segnalazione è stata eliminata senza essere inviata.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Non è stato possibile inviare la segnalazione. Viene conservata e sarà inviata al prossimo avvio del launcher.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>La segnalazione dell’arresto anomalo non è stata trovata, quindi non c’è nulla da inviare.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Questo file non è una segnalazione di arresto anomalo di questo launcher e non verrà inviato.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Questa installazione non può inviare segnalazioni di arresto anomalo. La segnalazione resta nella cartella «crashes» del launcher.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>Il launcher si è chiuso in modo imprevisto</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>È stata salvata una segnalazione dell’arresto anomalo. Inviandola ci aiuti a trovare e correggere il problema.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Dimensione della segnalazione: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Versione del launcher: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Cosa stavi facendo quando è successo? (facoltativo)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Riavvia il launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Invia segnalazione</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Non inviare</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>In questa cartella non è stato trovato alcun gioco installato, quindi non è stato eliminato nulla.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – segnalazione di arresto anomalo</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Invio della segnalazione…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Grazie! La segnalazione è stata inviata (numero %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Grazie! La segnalazione è stata inviata.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>La segnalazione è stata eliminata senza essere inviata.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Non è stato possibile inviare la segnalazione. Viene conservata e sarà inviata al prossimo avvio del launcher.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>La segnalazione dell’arresto anomalo non è stata trovata, quindi non c’è nulla da inviare.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Questo file non è una segnalazione di arresto anomalo di questo launcher e non verrà inviato.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Questa installazione non può inviare segnalazioni di arresto anomalo. La segnalazione resta nella cartella «crashes» del launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Il launcher si è chiuso in modo imprevisto</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>È stata salvata una segnalazione dell’arresto anomalo. Inviandola ci aiuti a trovare e correggere il problema.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Dimensione della segnalazione: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Versione del launcher: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Cosa stavi facendo quando è successo? (facoltativo)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Riavvia il launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Invia segnalazione</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Non inviare</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
         </message>
     </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>아직 소식이 없습니다</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>다시 시도</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>최신 뉴스</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>전체 뉴스</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 런처</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>런처 업데이트 확인 중…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>다시 시도</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>종료</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>버전 %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>런처 업데이트를 다운로드하는 중…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>계속</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Orv 런처</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>런처 업데이트 확인 중…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>다시 시도</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>종료</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>버전 %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>자세히 보기</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>최신 뉴스</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>전체 뉴스</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>아직 뉴스가 없습니다. 곧 다시 확인해 주세요!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>플레이 준비 완료</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>닫기</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>소식을 더 불러오지 못했습니다.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>소식을 불러오지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>주요 소식을 불러오지 못했습니다.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>혜택 정보를 불러오지 못했습니다.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>소식 서비스가 제시간에 응답하지 않았습니다.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>아직 소식이 없습니다</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>다시 시도</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>최신 뉴스</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>전체 뉴스</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>소식을 더 불러오지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>소식을 불러오지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>주요 소식을 불러오지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>혜택 정보를 불러오지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>소식 서비스가 제시간에 응답하지 않았습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>%1 안의 모든 파일이 삭제됩니다(디스크 사용량 %2). 런처 설정은 그대로 유지됩니다.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher 오류 보고서</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>보고서를 보내는 중…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>감사합니다! 보고서를 보냈습니다(번호 %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>감사합니다! 보고서를 보냈습니다.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>보고서를 보내지 않고 삭제했습니다.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>보고서를 보내지 못했습니다. 보고서는 보관되며 다음에 런처를 시작할 때 전송됩니다.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>오류 보고서를 찾을 수 없어 보낼 내용이 없습니다.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>이 파일은 이 런처의 오류 보고서가 아니므로 전송하지 않습니다.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>이 설치에서는 오류 보고서를 보낼 수 없습니다. 보고서는 런처의 &quot;crashes&quot; 폴더에 남아 있습니다.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>런처가 예기치 않게 종료되었습니다</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>오류 보고서가 저장되었습니다. 보고서를 보내 주시면 문제를 찾아 해결하는 데 도움이 됩니다.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>보고서 크기: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>런처 버전: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>문제가 발생했을 때 무엇을 하고 계셨나요? (선택 사항)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>런처 다시 시작</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>보고서 보내기</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>보내지 않기</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>이 폴더에서 설치된 게임을 찾지 못해 아무것도 삭제되지 않았습니다.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher 오류 보고서</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>보고서를 보내는 중…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>감사합니다! 보고서를 보냈습니다(번호 %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>감사합니다! 보고서를 보냈습니다.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>보고서를 보내지 않고 삭제했습니다.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>보고서를 보내지 못했습니다. 보고서는 보관되며 다음에 런처를 시작할 때 전송됩니다.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>오류 보고서를 찾을 수 없어 보낼 내용이 없습니다.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>이 파일은 이 런처의 오류 보고서가 아니므로 전송하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>이 설치에서는 오류 보고서를 보낼 수 없습니다. 보고서는 런처의 "crashes" 폴더에 남아 있습니다.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>런처가 예기치 않게 종료되었습니다</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>오류 보고서가 저장되었습니다. 보고서를 보내 주시면 문제를 찾아 해결하는 데 도움이 됩니다.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>보고서 크기: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>런처 버전: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>문제가 발생했을 때 무엇을 하고 계셨나요? (선택 사항)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>런처 다시 시작</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>보고서 보내기</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>보내지 않기</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>닫기</translation>
         </message>
     </context>
 </TS>

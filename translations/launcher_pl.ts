@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Brak aktualności</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Ponów</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Najnowsze wiadomości</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Wszystkie wiadomości</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Sprawdzanie aktualizacji launchera…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Spróbuj ponownie</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Zakończ</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Wersja %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Pobieranie aktualizacji launchera…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Kontynuuj</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Sprawdzanie aktualizacji launchera…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Spróbuj ponownie</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Zakończ</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Wersja %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Dowiedz się więcej</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Najnowsze wiadomości</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Wszystkie wiadomości</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Na razie brak wiadomości. Zajrzyj wkrótce!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Gotowe do gry</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Zamknij</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Nie udało się wczytać kolejnych aktualności.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Nie udało się wczytać aktualności. Sprawdź połączenie i spróbuj ponownie.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Nie udało się wczytać wyróżnionych aktualności.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Nie udało się wczytać ofert.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>Serwis aktualności nie odpowiedział na czas.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Brak aktualności</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Ponów</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Najnowsze wiadomości</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Wszystkie wiadomości</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Nie udało się wczytać kolejnych aktualności.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Nie udało się wczytać aktualności. Sprawdź połączenie i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Nie udało się wczytać wyróżnionych aktualności.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Nie udało się wczytać ofert.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Serwis aktualności nie odpowiedział na czas.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Wszystkie pliki w %1 zostaną usunięte (%2 na dysku). Ustawienia launchera pozostaną bez zmian.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – raport o awarii</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Wysyłanie raportu…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Dziękujemy! Raport został wysłany (numer %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Dziękujemy! Raport został wysłany.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>Raport został usunięty bez wysyłania.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Nie udało się wysłać raportu. Zostanie zachowany i wysłany przy następnym uruchomieniu launchera.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>Nie znaleziono raportu o awarii, więc nie ma czego wysłać.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Ten plik nie jest raportem o awarii tego launchera i nie zostanie wysłany.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Z tej instalacji nie można wysyłać raportów o awariach. Raport pozostaje w folderze „crashes” launchera.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>Launcher nieoczekiwanie się zamknął</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Zapisano raport o awarii. Wysyłając go, pomagasz nam znaleźć i naprawić problem.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Rozmiar raportu: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Wersja launchera: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Co robiłeś, gdy to się stało? (opcjonalnie)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Uruchom ponownie launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Wyślij raport</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Nie wysyłaj</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>W tym folderze nie znaleziono zainstalowanej gry, więc nic nie zostało usunięte.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – raport o awarii</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Wysyłanie raportu…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Dziękujemy! Raport został wysłany (numer %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Dziękujemy! Raport został wysłany.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Raport został usunięty bez wysyłania.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Nie udało się wysłać raportu. Zostanie zachowany i wysłany przy następnym uruchomieniu launchera.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Nie znaleziono raportu o awarii, więc nie ma czego wysłać.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Ten plik nie jest raportem o awarii tego launchera i nie zostanie wysłany.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Z tej instalacji nie można wysyłać raportów o awariach. Raport pozostaje w folderze „crashes” launchera.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Launcher nieoczekiwanie się zamknął</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Zapisano raport o awarii. Wysyłając go, pomagasz nam znaleźć i naprawić problem.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Rozmiar raportu: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Wersja launchera: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Co robiłeś, gdy to się stało? (opcjonalnie)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Uruchom ponownie launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Wyślij raport</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Nie wysyłaj</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
         </message>
     </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Ainda não há notícias</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Tentar novamente</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Últimas notícias</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Todas as notícias</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher do Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Procurando atualizações do launcher…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Tentar de novo</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Versão %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Baixando a atualização do launcher…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Continuar</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher do Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Procurando atualizações do launcher…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Tentar de novo</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Sair</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Versão %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Saiba mais</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Últimas notícias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas as notícias</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Ainda não há notícias. Volte em breve!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Pronto para jogar</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Fechar</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Não foi possível carregar mais notícias.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Não foi possível carregar as notícias. Verifique sua conexão e tente novamente.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Não foi possível carregar as notícias em destaque.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Não foi possível carregar as ofertas.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>O serviço de notícias não respondeu a tempo.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Ainda não há notícias</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Tentar novamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Últimas notícias</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Todas as notícias</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Não foi possível carregar mais notícias.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Não foi possível carregar as notícias. Verifique sua conexão e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Não foi possível carregar as notícias em destaque.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Não foi possível carregar as ofertas.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>O serviço de notícias não respondeu a tempo.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Todos os arquivos em %1 serão excluídos (%2 em disco). As configurações do launcher continuam como estão.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher – relatório de falha</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Enviando o relatório…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Obrigado! O relatório foi enviado (número %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Obrigado! O relatório foi enviado.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>O relatório foi excluído sem ser enviado.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Não foi possível enviar o relatório. Ele foi mantido e será enviado na próxima vez que o launcher for iniciado.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>O relatório de falha não foi encontrado, então não há nada para enviar.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Este arquivo não é um relatório de falha deste launcher e não será enviado.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>Esta instalação não pode enviar relatórios de falha. O relatório fica na pasta &quot;crashes&quot; do launcher.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>O launcher fechou inesperadamente</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Um relatório de falha foi salvo. Enviá-lo nos ajuda a encontrar e corrigir o problema.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Tamanho do relatório: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Versão do launcher: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>O que você estava fazendo quando aconteceu? (opcional)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Reiniciar o launcher</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Enviar relatório</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Não enviar</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>Nenhum jogo instalado foi encontrado nesta pasta, então nada foi excluído.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher – relatório de falha</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Enviando o relatório…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Obrigado! O relatório foi enviado (número %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Obrigado! O relatório foi enviado.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>O relatório foi excluído sem ser enviado.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Não foi possível enviar o relatório. Ele foi mantido e será enviado na próxima vez que o launcher for iniciado.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>O relatório de falha não foi encontrado, então não há nada para enviar.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Este arquivo não é um relatório de falha deste launcher e não será enviado.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>Esta instalação não pode enviar relatórios de falha. O relatório fica na pasta "crashes" do launcher.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>O launcher fechou inesperadamente</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Um relatório de falha foi salvo. Enviá-lo nos ajuda a encontrar e corrigir o problema.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Tamanho do relatório: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Versão do launcher: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>O que você estava fazendo quando aconteceu? (opcional)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Reiniciar o launcher</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Enviar relatório</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Não enviar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
         </message>
     </context>
 </TS>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>Новостей пока нет</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>Повторить</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>Последние новости</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>Все новости</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Лаунчер Orv</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>Проверка обновлений лаунчера…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>Попробовать снова</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Выйти</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>Версия %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>Загрузка обновления лаунчера…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>Продолжить</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Лаунчер Orv</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>Проверка обновлений лаунчера…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>Попробовать снова</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>Выйти</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>Версия %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>Подробнее</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>Последние новости</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Все новости</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>Новостей пока нет. Загляните позже!</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>Готово к игре</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>Закрыть</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>Не удалось загрузить больше новостей.</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>Не удалось загрузить новости. Проверьте подключение и повторите попытку.</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>Не удалось загрузить главные новости.</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>Не удалось загрузить предложения.</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>Служба новостей не ответила вовремя.</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>Новостей пока нет</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>Повторить</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>Последние новости</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>Все новости</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>Не удалось загрузить больше новостей.</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>Не удалось загрузить новости. Проверьте подключение и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>Не удалось загрузить главные новости.</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>Не удалось загрузить предложения.</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>Служба новостей не ответила вовремя.</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>Все файлы в папке %1 будут удалены (%2 на диске). Настройки лаунчера останутся без изменений.</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv Launcher — отчёт о сбое</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>Отправка отчёта…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>Спасибо! Отчёт отправлен (номер %1).</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>Спасибо! Отчёт отправлен.</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>Отчёт удалён без отправки.</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>Не удалось отправить отчёт. Он сохранён и будет отправлен при следующем запуске лаунчера.</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>Отчёт о сбое не найден, отправлять нечего.</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>Этот файл не является отчётом о сбое этого лаунчера и не будет отправлен.</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>С этой установки нельзя отправлять отчёты о сбоях. Отчёт остаётся в папке «crashes» лаунчера.</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>Лаунчер неожиданно закрылся</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>Отчёт о сбое сохранён. Отправив его, вы поможете нам найти и исправить проблему.</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>Размер отчёта: %1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>Версия лаунчера: %1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>Что вы делали, когда это произошло? (необязательно)</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>Перезапустить лаунчер</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>Отправить отчёт</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>Не отправлять</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>В этой папке не найдена установленная игра, поэтому ничего не удалено.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv Launcher — отчёт о сбое</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>Отправка отчёта…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>Спасибо! Отчёт отправлен (номер %1).</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>Спасибо! Отчёт отправлен.</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>Отчёт удалён без отправки.</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>Не удалось отправить отчёт. Он сохранён и будет отправлен при следующем запуске лаунчера.</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>Отчёт о сбое не найден, отправлять нечего.</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>Этот файл не является отчётом о сбое этого лаунчера и не будет отправлен.</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>С этой установки нельзя отправлять отчёты о сбоях. Отчёт остаётся в папке «crashes» лаунчера.</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>Лаунчер неожиданно закрылся</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>Отчёт о сбое сохранён. Отправив его, вы поможете нам найти и исправить проблему.</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>Размер отчёта: %1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>Версия лаунчера: %1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>Что вы делали, когда это произошло? (необязательно)</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>Перезапустить лаунчер</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>Отправить отчёт</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>Не отправлять</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
         </message>
     </context>
 </TS>

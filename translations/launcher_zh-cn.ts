@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>暂无新闻</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>重试</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>最新消息</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>全部新闻</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 启动器</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>正在检查启动器更新…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再试一次</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>正在下载启动器更新…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>继续</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Orv 启动器</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>正在检查启动器更新…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>再试一次</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>退出</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>版本 %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>了解更多</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新闻</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>暂无新闻，请稍后再来看看！</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>可以开始游戏</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>无法加载更多新闻。</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>无法加载新闻。请检查网络连接后重试。</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>无法加载精选新闻。</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>无法加载优惠信息。</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>新闻服务未能及时响应。</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>暂无新闻</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重试</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新闻</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>无法加载更多新闻。</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>无法加载新闻。请检查网络连接后重试。</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>无法加载精选新闻。</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>无法加载优惠信息。</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>新闻服务未能及时响应。</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>%1 中的所有文件都将被删除（占用磁盘 %2）。启动器设置保持不变。</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv 启动器崩溃报告</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>正在发送报告…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>谢谢！报告已发送（编号 %1）。</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>谢谢！报告已发送。</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>报告已删除，未发送。</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>报告发送失败。报告已保留，将在下次启动启动器时发送。</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>找不到崩溃报告，没有可发送的内容。</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>此文件不是本启动器的崩溃报告，不会被发送。</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>此安装无法发送崩溃报告。报告保留在启动器的“crashes”文件夹中。</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>启动器意外关闭</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>已保存一份崩溃报告。发送它可以帮助我们找到并解决问题。</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>报告大小：%1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>启动器版本：%1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>发生问题时您在做什么？（可选）</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>重新启动启动器</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>发送报告</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>不发送</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>此文件夹中未找到已安装的游戏，因此未删除任何内容。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv 启动器崩溃报告</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>正在发送报告…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>谢谢！报告已发送（编号 %1）。</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>谢谢！报告已发送。</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>报告已删除，未发送。</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>报告发送失败。报告已保留，将在下次启动启动器时发送。</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>找不到崩溃报告，没有可发送的内容。</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>此文件不是本启动器的崩溃报告，不会被发送。</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>此安装无法发送崩溃报告。报告保留在启动器的“crashes”文件夹中。</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>启动器意外关闭</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>已保存一份崩溃报告。发送它可以帮助我们找到并解决问题。</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>报告大小：%1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>启动器版本：%1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>发生问题时您在做什么？（可选）</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>重新启动启动器</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>发送报告</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>不发送</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>关闭</translation>
         </message>
     </context>
 </TS>

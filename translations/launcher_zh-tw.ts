@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
-        <name>FeedStatus</name>
-        <message>
-            <source>No news yet</source>
-            <translation>目前還沒有新聞</translation>
-        </message>
-        <message>
-            <source>Retry</source>
-            <translation>重試</translation>
-        </message>
-    </context>
-    <context>
         <name>Format</name>
         <message>
             <source>B</source>
@@ -228,18 +217,31 @@
         </message>
     </context>
     <context>
-        <name>LatestNews</name>
-        <message>
-            <source>Latest news</source>
-            <translation>最新消息</translation>
-        </message>
-        <message>
-            <source>All news</source>
-            <translation>全部新聞</translation>
-        </message>
-    </context>
-    <context>
         <name>LauncherUpdateWindow</name>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 啟動器</translation>
+        </message>
+        <message>
+            <source>Checking for launcher updates…</source>
+            <translation>正在檢查啟動器更新…</translation>
+        </message>
+        <message>
+            <source>ORV</source>
+            <translation>ORV</translation>
+        </message>
+        <message>
+            <source>Try again</source>
+            <translation>再試一次</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>結束</translation>
+        </message>
+        <message>
+            <source>Version %1</source>
+            <translation>版本 %1</translation>
+        </message>
         <message>
             <source>Downloading the launcher update…</source>
             <translation>正在下載啟動器更新…</translation>
@@ -267,30 +269,6 @@
         <message>
             <source>Continue</source>
             <translation>繼續</translation>
-        </message>
-        <message>
-            <source>Orv Launcher</source>
-            <translation>Orv 啟動器</translation>
-        </message>
-        <message>
-            <source>Checking for launcher updates…</source>
-            <translation>正在檢查啟動器更新…</translation>
-        </message>
-        <message>
-            <source>ORV</source>
-            <translation>ORV</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>再試一次</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>結束</translation>
-        </message>
-        <message>
-            <source>Version %1</source>
-            <translation>版本 %1</translation>
         </message>
     </context>
     <context>
@@ -524,6 +502,18 @@
             <translation>了解更多</translation>
         </message>
         <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新聞</translation>
+        </message>
+        <message>
+            <source>No news yet. Check back soon!</source>
+            <translation>暫無新聞，請稍後再來看看！</translation>
+        </message>
+        <message>
             <source>Ready to play</source>
             <translation>可以開始遊戲</translation>
         </message>
@@ -612,36 +602,6 @@
         </message>
     </context>
     <context>
-        <name>NewsArticle</name>
-        <message>
-            <source>Close</source>
-            <translation>關閉</translation>
-        </message>
-    </context>
-    <context>
-        <name>NewsFeed</name>
-        <message>
-            <source>More news could not be loaded.</source>
-            <translation>無法載入更多新聞。</translation>
-        </message>
-        <message>
-            <source>The news could not be loaded. Check your connection and try again.</source>
-            <translation>無法載入新聞。請檢查網路連線後再試一次。</translation>
-        </message>
-        <message>
-            <source>The featured news could not be loaded.</source>
-            <translation>無法載入精選新聞。</translation>
-        </message>
-        <message>
-            <source>The offers could not be loaded.</source>
-            <translation>無法載入優惠資訊。</translation>
-        </message>
-        <message>
-            <source>The news service did not answer in time.</source>
-            <translation>新聞服務未能及時回應。</translation>
-        </message>
-    </context>
-    <context>
         <name>SettingsPanel</name>
         <message>
             <source>Settings</source>
@@ -709,6 +669,58 @@
         </message>
     </context>
     <context>
+        <name>FeedStatus</name>
+        <message>
+            <source>No news yet</source>
+            <translation>目前還沒有新聞</translation>
+        </message>
+        <message>
+            <source>Retry</source>
+            <translation>重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>LatestNews</name>
+        <message>
+            <source>Latest news</source>
+            <translation>最新消息</translation>
+        </message>
+        <message>
+            <source>All news</source>
+            <translation>全部新聞</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsArticle</name>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewsFeed</name>
+        <message>
+            <source>More news could not be loaded.</source>
+            <translation>無法載入更多新聞。</translation>
+        </message>
+        <message>
+            <source>The news could not be loaded. Check your connection and try again.</source>
+            <translation>無法載入新聞。請檢查網路連線後再試一次。</translation>
+        </message>
+        <message>
+            <source>The featured news could not be loaded.</source>
+            <translation>無法載入精選新聞。</translation>
+        </message>
+        <message>
+            <source>The offers could not be loaded.</source>
+            <translation>無法載入優惠資訊。</translation>
+        </message>
+        <message>
+            <source>The news service did not answer in time.</source>
+            <translation>新聞服務未能及時回應。</translation>
+        </message>
+    </context>
+    <context>
         <name>UninstallDialog</name>
         <message>
             <source>Uninstall Orv</source>
@@ -725,74 +737,6 @@
         <message>
             <source>Every file in %1 will be deleted (%2 on disk). Your launcher settings stay as they are.</source>
             <translation>%1 中的所有檔案都將被刪除（佔用磁碟 %2）。啟動器設定保持不變。</translation>
-        <name>CrashReporterWindow</name>
-        <message>
-            <source>Orv Launcher crash report</source>
-            <translation>Orv 啟動器當機報告</translation>
-        </message>
-        <message>
-            <source>Sending the report…</source>
-            <translation>正在傳送報告…</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent (number %1).</source>
-            <translation>謝謝！報告已傳送（編號 %1）。</translation>
-        </message>
-        <message>
-            <source>Thank you! The report was sent.</source>
-            <translation>謝謝！報告已傳送。</translation>
-        </message>
-        <message>
-            <source>The report was deleted without sending.</source>
-            <translation>報告已刪除，未傳送。</translation>
-        </message>
-        <message>
-            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
-            <translation>無法傳送報告。報告已保留，將在下次啟動啟動器時傳送。</translation>
-        </message>
-        <message>
-            <source>The crash report could not be found, so there is nothing to send.</source>
-            <translation>找不到當機報告，沒有可傳送的內容。</translation>
-        </message>
-        <message>
-            <source>This file is not a crash report of this launcher and will not be sent.</source>
-            <translation>此檔案不是本啟動器的當機報告，不會被傳送。</translation>
-        </message>
-        <message>
-            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's &quot;crashes&quot; folder.</source>
-            <translation>此安裝無法傳送當機報告。報告保留在啟動器的「crashes」資料夾中。</translation>
-        </message>
-        <message>
-            <source>The launcher closed unexpectedly</source>
-            <translation>啟動器意外關閉</translation>
-        </message>
-        <message>
-            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
-            <translation>已儲存一份當機報告。傳送它可以協助我們找出並解決問題。</translation>
-        </message>
-        <message>
-            <source>Report size: %1</source>
-            <translation>報告大小：%1</translation>
-        </message>
-        <message>
-            <source>Launcher version: %1</source>
-            <translation>啟動器版本：%1</translation>
-        </message>
-        <message>
-            <source>What were you doing when it happened? (optional)</source>
-            <translation>問題發生時您在做什麼？（選填）</translation>
-        </message>
-        <message>
-            <source>Restart the launcher</source>
-            <translation>重新啟動啟動器</translation>
-        </message>
-        <message>
-            <source>Send report</source>
-            <translation>傳送報告</translation>
-        </message>
-        <message>
-            <source>Don't send</source>
-            <translation>不要傳送</translation>
         </message>
         <message>
             <source>Close</source>
@@ -837,6 +781,81 @@
         <message>
             <source>No installed game was found in this folder, so nothing was deleted.</source>
             <translation>此資料夾中找不到已安裝的遊戲，因此未刪除任何內容。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CrashReporterWindow</name>
+        <message>
+            <source>Orv Launcher crash report</source>
+            <translation>Orv 啟動器當機報告</translation>
+        </message>
+        <message>
+            <source>Sending the report…</source>
+            <translation>正在傳送報告…</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent (number %1).</source>
+            <translation>謝謝！報告已傳送（編號 %1）。</translation>
+        </message>
+        <message>
+            <source>Thank you! The report was sent.</source>
+            <translation>謝謝！報告已傳送。</translation>
+        </message>
+        <message>
+            <source>The report was deleted without sending.</source>
+            <translation>報告已刪除，未傳送。</translation>
+        </message>
+        <message>
+            <source>The report could not be sent. It is kept and will be sent the next time the launcher starts.</source>
+            <translation>無法傳送報告。報告已保留，將在下次啟動啟動器時傳送。</translation>
+        </message>
+        <message>
+            <source>The crash report could not be found, so there is nothing to send.</source>
+            <translation>找不到當機報告，沒有可傳送的內容。</translation>
+        </message>
+        <message>
+            <source>This file is not a crash report of this launcher and will not be sent.</source>
+            <translation>此檔案不是本啟動器的當機報告，不會被傳送。</translation>
+        </message>
+        <message>
+            <source>Crash reports cannot be sent from this installation. The report stays in the launcher's "crashes" folder.</source>
+            <translation>此安裝無法傳送當機報告。報告保留在啟動器的「crashes」資料夾中。</translation>
+        </message>
+        <message>
+            <source>The launcher closed unexpectedly</source>
+            <translation>啟動器意外關閉</translation>
+        </message>
+        <message>
+            <source>A crash report was saved. Sending it helps us find and fix the problem.</source>
+            <translation>已儲存一份當機報告。傳送它可以協助我們找出並解決問題。</translation>
+        </message>
+        <message>
+            <source>Report size: %1</source>
+            <translation>報告大小：%1</translation>
+        </message>
+        <message>
+            <source>Launcher version: %1</source>
+            <translation>啟動器版本：%1</translation>
+        </message>
+        <message>
+            <source>What were you doing when it happened? (optional)</source>
+            <translation>問題發生時您在做什麼？（選填）</translation>
+        </message>
+        <message>
+            <source>Restart the launcher</source>
+            <translation>重新啟動啟動器</translation>
+        </message>
+        <message>
+            <source>Send report</source>
+            <translation>傳送報告</translation>
+        </message>
+        <message>
+            <source>Don't send</source>
+            <translation>不要傳送</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>關閉</translation>
         </message>
     </context>
 </TS>

@@ -2,7 +2,6 @@
 
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcLogin, "orv.login")
 
 namespace Quillon {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLoggingCategory>
+#include "services/CoreLogging.h"
+
 #include <QString>
 
 class QUrl;
 
-Q_DECLARE_LOGGING_CATEGORY(lcLogin)
 
 namespace Quillon {
 

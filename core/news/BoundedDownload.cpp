@@ -1,6 +1,6 @@
 #include "news/BoundedDownload.h"
 
-#include "news/NewsLogging.h"
+#include "services/CoreLogging.h"
 
 #include <QNetworkReply>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "news/NewsAnswer.h"
 
-#include "news/NewsLogging.h"
+#include "services/CoreLogging.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "news/BoundedDownload.h"
 #include "news/NewsAnswer.h"
-#include "news/NewsLogging.h"
+#include "services/CoreLogging.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
 

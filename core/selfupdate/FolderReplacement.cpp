@@ -1,7 +1,7 @@
 #include "selfupdate/FolderReplacement.h"
 
 #include "platform/FileSync.h"
-#include "selfupdate/SelfUpdateLogging.h"
+#include "services/CoreLogging.h"
 
 #include <QDir>
 #include <QDirIterator>

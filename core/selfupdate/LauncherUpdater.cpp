@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "platform/ExecutableName.h"
 #include "selfupdate/ReleaseKey.h"
-#include "selfupdate/SelfUpdateLogging.h"
+#include "services/CoreLogging.h"
 #include "selfupdate/Unzipper.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"

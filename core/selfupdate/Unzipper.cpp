@@ -1,7 +1,7 @@
 #include "selfupdate/Unzipper.h"
 
 #include "selfupdate/ArchiveEntryCheck.h"
-#include "selfupdate/SelfUpdateLogging.h"
+#include "services/CoreLogging.h"
 
 #include <quazip.h>
 #include <quazipfile.h>

@@ -1,4 +1,5 @@
 #include "BuiltinCertificate.h"
+#include "services/CoreLogging.h"
 
 #include "BuildConfig.h"
 
@@ -8,7 +9,6 @@
 #include <QSslConfiguration>
 #include <QSslCertificateExtension>
 
-Q_LOGGING_CATEGORY(lcCertificate, "orv.services.certificate")
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "game/LauncherManager.h"
+#include "LauncherLogging.h"
 
 #include "BuildConfig.h"
 #include "game/WonderLoader.h"
@@ -18,7 +19,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-Q_LOGGING_CATEGORY(lcGame, "orv.game")
 
 using Quillon::Settings;
 

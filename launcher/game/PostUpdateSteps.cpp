@@ -1,4 +1,5 @@
 #include "game/PostUpdateSteps.h"
+#include "LauncherLogging.h"
 
 #include "game/LauncherManager.h"
 #include "platform/ExecutableName.h"
@@ -11,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QSettings>
 
-Q_LOGGING_CATEGORY(lcPostUpdate, "orv.game.postupdate")
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "game/UninstallManager.h"
+#include "LauncherLogging.h"
 
 #include "game/LauncherManager.h"
 #include "platform/FolderHandle.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcUninstall, "orv.uninstall")
 
 // True when folder is guarded or lies above it (removing folder would remove guarded).
 bool covers(const QString &folder, const QString &guarded)

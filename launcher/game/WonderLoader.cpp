@@ -1,4 +1,5 @@
 #include "game/WonderLoader.h"
+#include "LauncherLogging.h"
 
 #include "orv_downloader.h"
 #include "services/Settings.h"
@@ -9,7 +10,6 @@
 #include <memory>
 #include <mutex>
 
-Q_LOGGING_CATEGORY(lcDownloader, "orv.game.downloader")
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ui/LanguageTable.h"
+#include "LauncherLogging.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QTranslator>
 
-Q_LOGGING_CATEGORY(lcLanguage, "orv.language")
 
 namespace {
 const QString defaultLanguageCode = QStringLiteral("en");

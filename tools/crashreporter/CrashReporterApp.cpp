@@ -1,5 +1,6 @@
 #include "CrashReporterApp.h"
 
+#include "BuildConfig.h"
 #include "CrashReport.h"
 
 #include "ui/LanguageTable.h"
@@ -48,7 +49,7 @@ int CrashReporterApp::run(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     // The report is the launcher's: the service files it under the launcher's name and version.
     QCoreApplication::setApplicationName(QStringLiteral("launcher"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORV_VERSION_TEXT));
+    QCoreApplication::setApplicationVersion(BuildConfig::versionText);
     const QString folder = QCoreApplication::applicationDirPath();
     QGuiApplication::setWindowIcon(QIcon(folder + QStringLiteral("/app_icon.ico")));
 

@@ -1,3 +1,4 @@
+#include "BuildConfig.h"
 #include "selfupdate/LauncherUpdater.h"
 
 #include "LauncherReleasePublisher.h"
@@ -41,6 +42,9 @@ QJsonObject readJson(const QString &path)
 }
 
 }
+
+// The release the tests publish: this program one build later.
+static const int nextBuild = BuildConfig::buildNumber + 1;
 
 class LauncherUpdater_test : public QObject
 {
@@ -151,7 +155,7 @@ void LauncherUpdater_test::currentBuildMovesOn()
 
 void LauncherUpdater_test::newerBuildIsInstalled()
 {
-    QVERIFY(publish(60));
+    QVERIFY(publish(nextBuild));
     QVERIFY(startStandin());
     // Leftovers of an earlier run go when the updater is made.
     writeFile(QStringLiteral("launcher_update.zip"), "old");
@@ -176,13 +180,13 @@ void LauncherUpdater_test::newerBuildIsInstalled()
     QCOMPARE(updater.loadingSpeed(), 0.0);
     QFile readme(QStringLiteral("tmp_launcher_updates/readme.txt"));
     QVERIFY(readme.open(QIODevice::ReadOnly));
-    QCOMPARE(readme.readAll(), QByteArray("build 60"));
+    QCOMPARE(readme.readAll(), "build " + QByteArray::number(nextBuild));
     QFile started(QStringLiteral("updater-started.txt"));
     QVERIFY(started.open(QIODevice::ReadOnly));
     const QByteArray arguments = started.readAll();
     QVERIFY2(arguments.startsWith("--pid " + QByteArray::number(QCoreApplication::applicationPid())), arguments.constData());
     QVERIFY(arguments.contains("--target " + QDir::currentPath().toUtf8()));
-    QCOMPARE(Quillon::Settings::instance().verifiedLauncherBuild(), 60);
+    QCOMPARE(Quillon::Settings::instance().verifiedLauncherBuild(), nextBuild);
 }
 
 void LauncherUpdater_test::refusedAnswers_data()
@@ -204,7 +208,7 @@ void LauncherUpdater_test::refusedAnswers_data()
 void LauncherUpdater_test::refusedAnswers()
 {
     QFETCH(QString, fault);
-    QVERIFY(publish(60, fault == QLatin1String("stage") ? QStringLiteral("beta") : QString()));
+    QVERIFY(publish(nextBuild, fault == QLatin1String("stage") ? QStringLiteral("beta") : QString()));
     const QString listPath = _releases + QStringLiteral("/releases.json");
     QJsonObject list = readJson(listPath);
     QJsonObject stages = list.value(QStringLiteral("stages")).toObject();
@@ -238,7 +242,7 @@ void LauncherUpdater_test::refusedAnswers()
     } else if (fault == QLatin1String("rollback")) {
         Quillon::Settings::instance().setVerifiedLauncherBuild(61);
     } else if (fault == QLatin1String("foreign")) {
-        build.insert(QStringLiteral("file_name"), QStringLiteral("http://127.0.0.2:9/launcher-60.zip"));
+        build.insert(QStringLiteral("file_name"), QStringLiteral("http://127.0.0.2:9/launcher-next.zip"));
     } else if (fault == QLatin1String("file")) {
         build.insert(QStringLiteral("file_name"), QStringLiteral("file:///etc/passwd"));
     }
@@ -280,7 +284,7 @@ void LauncherUpdater_test::queryForms()
     QFETCH(QString, query);
     ScriptedHttpServer server;
     QVERIFY(server.listenHttp());
-    server.setResponse(QStringLiteral("/latest"), ScriptedHttpServer::jsonResponse(200, R"({"build":{"build_number":59}})"));
+    server.setResponse(QStringLiteral("/latest"), ScriptedHttpServer::jsonResponse(200, QByteArray(R"({"build":{"build_number":)") + QByteArray::number(BuildConfig::buildNumber) + "}}"));
     useReleaseService(server.url(QStringLiteral("/latest?configured=dropped")));
     Quillon::Settings::instance().setStage(stage);
     LauncherUpdater updater;
@@ -302,7 +306,7 @@ void LauncherUpdater_test::serviceDownOrStalling_data()
 void LauncherUpdater_test::serviceDownOrStalling()
 {
     QFETCH(bool, stalling);
-    QVERIFY(publish(60));
+    QVERIFY(publish(nextBuild));
     QVERIFY(startStandin());
     if (stalling)
         QVERIFY(_standin->addFault(QJsonObject{{QStringLiteral("route"), QStringLiteral("/projects/7/launcher_releases")},

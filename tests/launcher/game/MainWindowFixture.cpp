@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "FakeDownloader.h"
-#include "ui/QmlRegistration.h"
+#include "startup/QmlRegistration.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "IsolatedUserEnvironment.h"
 #include "game/LauncherManager.h"
 #include "services/Settings.h"
-#include "ui/QmlRegistration.h"
+#include "startup/QmlRegistration.h"
 
 #include <QDir>
 #include <QFile>

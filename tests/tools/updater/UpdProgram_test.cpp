@@ -11,8 +11,14 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include "BuildConfig.h"
+
 #include <QtTest>
 
+
+// This build, and the release the tests publish: the same program one build later.
+static const int currentBuild = BuildConfig::buildNumber;
+static const int nextBuild = BuildConfig::buildNumber + 1;
 namespace {
 
 const QString loginWindowLine = QStringLiteral("Create file: \"qml/LoginWindow/LoginWindow.qml\"");
@@ -39,7 +45,7 @@ bool copyProgram(const QString &from, const QString &to)
 }
 
 // A launcher folder as it is shipped: the program, its core library (the build's own or the one
-// that names itself build 60), the updater program and the files beside them.
+// that names itself the next build), the updater program and the files beside them.
 bool makeLauncherFolder(const QString &folder, const QString &coreLibrary)
 {
     return QDir().mkpath(folder) && copyFolder(qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime"), folder)
@@ -101,7 +107,7 @@ private:
 
 void UpdProgram_test::initTestCase()
 {
-    for (const char *name : {"ORV_LAUNCHER", "ORV_UPDPROGRAM", "ORV_CORE_59", "ORV_CORE_60", "ORV_RELEASE_SIGNING_KEY"})
+    for (const char *name : {"ORV_LAUNCHER", "ORV_UPDPROGRAM", "ORV_CORE_CURRENT", "ORV_CORE_NEXT", "ORV_RELEASE_SIGNING_KEY"})
         QVERIFY2(QFile::exists(qEnvironmentVariable(name)), name);
 }
 
@@ -109,7 +115,7 @@ void UpdProgram_test::init()
 {
     _work = std::make_unique<QTemporaryDir>();
     _user = std::make_unique<IsolatedUserEnvironment>();
-    QVERIFY(makeLauncherFolder(launcherFolder(), qEnvironmentVariable("ORV_CORE_59")));
+    QVERIFY(makeLauncherFolder(launcherFolder(), qEnvironmentVariable("ORV_CORE_CURRENT")));
     // The player's own files, which an update must leave alone.
     QSettings settings(launcherFolder() + QStringLiteral("/launcher_settings.ini"), QSettings::IniFormat);
     settings.setValue(QStringLiteral("LOGIN"), QStringLiteral("player"));
@@ -154,13 +160,13 @@ void UpdProgram_test::startLauncher(QProcess &process, const QString &outputFile
 void UpdProgram_test::launcherUpdatesItself()
 {
     const QString staged = _work->filePath(QStringLiteral("staged"));
-    QVERIFY(makeLauncherFolder(staged, qEnvironmentVariable("ORV_CORE_60")));
+    QVERIFY(makeLauncherFolder(staged, qEnvironmentVariable("ORV_CORE_NEXT")));
     const QString releases = _work->filePath(QStringLiteral("releases"));
     LauncherReleasePublisher::Options options;
     options.stagedFolder = staged;
     options.outputFolder = releases;
     options.keyPath = qEnvironmentVariable("ORV_RELEASE_SIGNING_KEY");
-    options.buildNumber = 60;
+    options.buildNumber = nextBuild;
     options.architecture = QSysInfo::buildCpuArchitecture();
     QString error;
     QVERIFY2(LauncherReleasePublisher::publish(options, &error), qPrintable(error));
@@ -175,12 +181,12 @@ void UpdProgram_test::launcherUpdatesItself()
     QProcess oldLauncher;
     startLauncher(oldLauncher, output);
     QVERIFY2(oldLauncher.waitForFinished(60000), readAll(output).constData());
-    QVERIFY2(waitForText(output, {QStringLiteral("Current build: 59"), QStringLiteral("Use --updated flag!"),
-                                  QStringLiteral("Current build: 60"), loginWindowLine},
+    QVERIFY2(waitForText(output, {QStringLiteral("Current build: %1").arg(currentBuild), QStringLiteral("Use --updated flag!"),
+                                  QStringLiteral("Current build: %1").arg(nextBuild), loginWindowLine},
                          60000),
              readAll(output).constData());
 
-    QCOMPARE(readAll(launcherFolder() + QStringLiteral("/libOrvCore.so.0")), readAll(qEnvironmentVariable("ORV_CORE_60")));
+    QCOMPARE(readAll(launcherFolder() + QStringLiteral("/libOrvCore.so.0")), readAll(qEnvironmentVariable("ORV_CORE_NEXT")));
     QVERIFY(!QFile::exists(launcherFolder() + QLatin1Char('/') + FolderReplacement::journalName));
     QCOMPARE(readAll(launcherFolder() + QStringLiteral("/game/data.bin")), QByteArray("game data"));
     QSettings settings(launcherFolder() + QStringLiteral("/launcher_settings.ini"), QSettings::IniFormat);
@@ -194,11 +200,11 @@ void UpdProgram_test::interruptedUpdateLeavesStartableLauncher_data()
     // Where the updater is stopped, counted in the steps of its work; the expected build after it.
     QTest::addColumn<QString>("point");
     QTest::addColumn<int>("expectedBuild");
-    QTest::newRow("while copying the new files") << "first copy" << 59;
-    QTest::newRow("journal written") << "journal" << 59;
-    QTest::newRow("halfway through the swap") << "half swapped" << 59;
-    QTest::newRow("after the last swap") << "all swapped" << 59;
-    QTest::newRow("installed, backups still there") << "committed" << 60;
+    QTest::newRow("while copying the new files") << "first copy" << currentBuild;
+    QTest::newRow("journal written") << "journal" << currentBuild;
+    QTest::newRow("halfway through the swap") << "half swapped" << currentBuild;
+    QTest::newRow("after the last swap") << "all swapped" << currentBuild;
+    QTest::newRow("installed, backups still there") << "committed" << nextBuild;
 }
 
 void UpdProgram_test::interruptedUpdateLeavesStartableLauncher()
@@ -206,7 +212,7 @@ void UpdProgram_test::interruptedUpdateLeavesStartableLauncher()
     QFETCH(QString, point);
     QFETCH(int, expectedBuild);
     const QString extracted = launcherFolder() + QStringLiteral("/tmp_launcher_updates");
-    QVERIFY(makeLauncherFolder(extracted, qEnvironmentVariable("ORV_CORE_60")));
+    QVERIFY(makeLauncherFolder(extracted, qEnvironmentVariable("ORV_CORE_NEXT")));
     int files = 0;
     for (QDirIterator it(extracted, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
         ++files;

@@ -1,3 +1,0 @@
-#include "news/NewsLogging.h"
-
-Q_LOGGING_CATEGORY(lcNews, "orv.news")

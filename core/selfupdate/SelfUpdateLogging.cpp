@@ -1,3 +1,0 @@
-#include "SelfUpdateLogging.h"
-
-Q_LOGGING_CATEGORY(lcSelfUpdate, "orv.selfupdate")
