@@ -1,6 +1,7 @@
 #include "login/LoginHelper.h"
 
 #include "login/HandoffAddress.h"
+#include "login/LoginAnswers.h"
 #include "login/LoginLogging.h"
 #include "platform/SecureFile.h"
 #include "services/OrvCore.h"
@@ -14,7 +15,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-#include <algorithm>
 
 namespace Quillon {
 namespace {
@@ -121,12 +121,12 @@ void LoginHelper::onGetLoginUrlLoaded(const QString &url)
 
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         const QString location = QString::fromUtf8(reply->rawHeader(QByteArrayLiteral("Location")));
-        const QStringList parts = location.split(QStringLiteral("token="), Qt::KeepEmptyParts, Qt::CaseSensitive);
-        if (parts.size() < 2) {
+        QString token;
+        if (!LoginAnswers::tokenFromLocation(location, token)) {
             qCInfo(lcLogin) << "Loading token failed.";
             emit loginWithLoginPassFinished(false, QStringLiteral("Server error."));
         } else {
-            _token = parts.at(1);
+            _token = token;
             qCDebug(lcLogin) << "Login with login-pass success:";
             emit loginWithLoginPassFinished(true, QString());
         }
@@ -167,26 +167,7 @@ QVariantList LoginHelper::getVariantSocProviders() const
 
 PairsList LoginHelper::processSocialProviders(const QByteArray &data) const
 {
-    // A JSON object forgets the order of its members; the service's order is found again
-    // from where each name stands in the raw text.
-    struct Provider {
-        int position;
-        QString name;
-        QString address;
-    };
-    const QJsonObject answer = QJsonDocument::fromJson(data).object();
-    QVector<Provider> providers;
-    for (auto member = answer.constBegin(); member != answer.constEnd(); ++member) {
-        const QByteArray quotedName = '"' + member.key().toUtf8() + "\":";
-        providers.append({data.indexOf(quotedName), member.key(), member.value().toString()});
-    }
-    std::stable_sort(providers.begin(), providers.end(),
-                     [](const Provider &a, const Provider &b) { return a.position < b.position; });
-
-    PairsList pairs;
-    for (const Provider &provider : providers)
-        pairs.append(qMakePair(provider.name, provider.address));
-    return pairs;
+    return LoginAnswers::socialProviders(data);
 }
 
 void LoginHelper::startFileWatcher()
