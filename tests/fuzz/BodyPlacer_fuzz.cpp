@@ -48,13 +48,14 @@ private:
 
 class Collector : public BodyPlacer::Sink {
 public:
-    explicit Collector(Input &input) : _input(input) {}
+    Collector(Input &input, const std::vector<BodyPlacer::Piece> &pieces) : _input(input), _pieces(pieces) {}
     uint8_t *room() override
     {
         if (!_input.done() && (_input.byte() & 7) == 0)  // now and then no buffer or no bandwidth left
             return nullptr;
+        // Exactly the chunk's size, so that AddressSanitizer reports a byte written past it.
         if (_buffer.empty())
-            _buffer.assign(256 * 1024, 0xee);
+            _buffer.assign(_pieces.at(done.size()).size, 0xee);
         return _buffer.data();
     }
     void took(size_t bytes) override { taken += bytes; }
@@ -70,6 +71,7 @@ public:
 
 private:
     Input &_input;
+    const std::vector<BodyPlacer::Piece> &_pieces;
     std::vector<uint8_t> _buffer;
 };
 
@@ -110,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The body: the pack's bytes from start on, cut into pieces as libcurl might.
     BodyPlacer placer;
     placer.begin(start);
-    Collector collector(input);
+    Collector collector(input, pieces);
     uint64_t position = start;
     const uint64_t bodyEnd = start + input.number(2) + (kind == 1 ? rangeEnd + 1 - start : 0);
     bool finished = false;
