@@ -15,7 +15,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-
 namespace Quillon {
 namespace {
 
