@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orvcore_export.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace Quillon {
 // exchange service's answer have this form. Nothing after "://" is stripped, so a "?" or
 // a path there becomes part of the first key; later pairs win over earlier ones, and
 // values are percent-decoded.
-struct HandoffAddress {
+struct ORVCORE_EXPORT HandoffAddress {
     QString token;
     QString email;
 

@@ -1,6 +1,9 @@
 #include "login/LoginAnswer.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
+#include <QVector>
 
 #include <algorithm>
 #include <iterator>
@@ -42,6 +45,28 @@ bool LoginAnswer::isTrustedLoginAddress(const QUrl &address, const QUrl &loginSe
             return true;
     }
     return false;
+}
+
+QList<QPair<QString, QString>> LoginAnswer::socialProviders(const QByteArray &data)
+{
+    struct Provider {
+        int position;
+        QString name;
+        QString address;
+    };
+    const QJsonObject answer = QJsonDocument::fromJson(data).object();
+    QVector<Provider> providers;
+    for (auto member = answer.constBegin(); member != answer.constEnd(); ++member) {
+        const QByteArray quotedName = '"' + member.key().toUtf8() + "\":";
+        providers.append({data.indexOf(quotedName), member.key(), member.value().toString()});
+    }
+    std::stable_sort(providers.begin(), providers.end(),
+                     [](const Provider &a, const Provider &b) { return a.position < b.position; });
+
+    QList<QPair<QString, QString>> pairs;
+    for (const Provider &provider : providers)
+        pairs.append(qMakePair(provider.name, provider.address));
+    return pairs;
 }
 
 }

@@ -3,6 +3,8 @@
 #include "orvcore_export.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +27,10 @@ public:
     // Whether a one-time login address named by the login service may be fetched: https, on
     // the login service's own host or on one of the extra hosts the endpoints file names.
     static bool isTrustedLoginAddress(const QUrl &address, const QUrl &loginService, const QStringList &extraHosts);
+
+    // The providers answer: (name, address) pairs in the order the names stand in the raw
+    // text (a JSON object forgets the order of its members); a name not found there comes first.
+    static QList<QPair<QString, QString>> socialProviders(const QByteArray &data);
 };
 
 }

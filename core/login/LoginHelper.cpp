@@ -18,8 +18,6 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace Quillon {
 namespace {
 
@@ -204,26 +202,7 @@ QVariantList LoginHelper::getVariantSocProviders() const
 
 PairsList LoginHelper::processSocialProviders(const QByteArray &data) const
 {
-    // A JSON object forgets the order of its members; the service's order is found again
-    // from where each name stands in the raw text.
-    struct Provider {
-        int position;
-        QString name;
-        QString address;
-    };
-    const QJsonObject answer = QJsonDocument::fromJson(data).object();
-    QVector<Provider> providers;
-    for (auto member = answer.constBegin(); member != answer.constEnd(); ++member) {
-        const QByteArray quotedName = '"' + member.key().toUtf8() + "\":";
-        providers.append({data.indexOf(quotedName), member.key(), member.value().toString()});
-    }
-    std::stable_sort(providers.begin(), providers.end(),
-                     [](const Provider &a, const Provider &b) { return a.position < b.position; });
-
-    PairsList pairs;
-    for (const Provider &provider : providers)
-        pairs.append(qMakePair(provider.name, provider.address));
-    return pairs;
+    return LoginAnswer::socialProviders(data);
 }
 
 bool LoginHelper::startFileWatcher()

@@ -2,6 +2,9 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace orv::dl {
 
 std::vector<uint8_t> Compression::compress(const uint8_t *data, size_t size, int level)
@@ -32,14 +35,62 @@ bool Compression::decompressExact(const uint8_t *data, size_t size, uint8_t *out
     return !ZSTD_isError(written) && written == expectedSize;
 }
 
+namespace {
+
+// The densest zstd block is an RLE block: 3 header bytes and 1 byte that stands for up to
+// 128 KiB. No frame can therefore produce more than this many bytes per input byte, which
+// bounds what a frame's declared size may honestly claim.
+constexpr uint64_t maxExpansion = 128 * 1024 / 4;
+
+bool decompressStreaming(const uint8_t *data, size_t size, size_t limit, std::string &out)
+{
+    std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    if (!context)
+        return false;
+    ZSTD_inBuffer input{data, size, 0};
+    size_t produced = 0;
+    size_t pending = 1;
+    while (input.pos < input.size || pending != 0) {
+        if (produced == out.size()) {
+            if (out.size() >= limit)
+                return false;  // more output than the caller allows
+            out.resize(std::min(limit, std::max<size_t>(64 * 1024, out.size() * 2)));
+        }
+        ZSTD_outBuffer output{out.data(), out.size(), produced};
+        const size_t before = input.pos;
+        pending = ZSTD_decompressStream(context.get(), &output, &input);
+        if (ZSTD_isError(pending))
+            return false;
+        const bool progressed = output.pos != produced || input.pos != before;
+        produced = output.pos;
+        if (!progressed && output.pos < output.size)
+            return false;  // the input ends inside a frame
+    }
+    out.resize(produced);
+    return true;
+}
+
+} // namespace
+
 bool Compression::decompressBounded(const uint8_t *data, size_t size, size_t maxSize, std::string &out)
 {
+    out.clear();
     const unsigned long long declared = ZSTD_getFrameContentSize(data, size);
-    if (declared == ZSTD_CONTENTSIZE_ERROR || declared == ZSTD_CONTENTSIZE_UNKNOWN || declared > maxSize)
+    if (declared == ZSTD_CONTENTSIZE_ERROR)
+        return false;
+    const uint64_t possible = uint64_t(size) * maxExpansion;
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN)
+        return decompressStreaming(data, size, size_t(std::min<uint64_t>(maxSize, possible)), out);
+    // Nothing is allocated for a size the limit or the frame's own bytes cannot account for.
+    if (declared > maxSize || declared > possible)
         return false;
     out.resize(size_t(declared));
     const size_t written = ZSTD_decompress(out.data(), out.size(), data, size);
-    return !ZSTD_isError(written) && written == declared;
+    if (ZSTD_isError(written) || written != declared) {
+        out.clear();
+        return false;
+    }
+    return true;
 }
 
 size_t Compression::compressBound(size_t size)

@@ -17,7 +17,9 @@ public:
     // Decompresses into out, which must hold exactly expectedSize bytes; false on any mismatch.
     static bool decompressExact(const uint8_t *data, size_t size, uint8_t *out, size_t expectedSize,
                                 void *context = nullptr);
-    // Whole-frame decompression with an upper bound on the result (for manifests).
+    // Whole-frame decompression with an upper bound on the result (for manifests). A frame
+    // that declares its size gets one buffer of that size only when the limit and the
+    // frame's length allow it; one that does not is decompressed in steps up to the limit.
     static bool decompressBounded(const uint8_t *data, size_t size, size_t maxSize, std::string &out);
     static size_t compressBound(size_t size);
 

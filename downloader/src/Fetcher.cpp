@@ -1,5 +1,7 @@
 #include "Fetcher.h"
 
+#include "BodyPlacer.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -106,23 +108,42 @@ struct Fetcher::Range {
     int64_t notBeforeMs = 0;
 };
 
-struct Fetcher::Transfer {
+struct Fetcher::Transfer : BodyPlacer::Sink {
     Fetcher *owner = nullptr;
     std::unique_ptr<Range> range;
     CURL *easy = nullptr;
     curl_slist *headers = nullptr;
-    size_t next = 0;             // first chunk of the range not yet received
+    BodyPlacer placer;
     uint8_t *buffer = nullptr;   // the chunk being filled
-    size_t filled = 0;
-    bool started = false;
     bool complete = false;
     bool badAnswer = false;
     bool waitingToRead = false;  // paused for a free buffer or for the bandwidth limit
     bool madeProgress = false;
     long status = 0;
     std::string contentRange;
-    uint64_t streamPos = 0;      // absolute pack position of the next byte libcurl hands over
-    uint64_t consumedPos = 0;    // bytes before this were already taken (a paused call comes again)
+
+    uint8_t *room() override
+    {
+        if (owner->_config.bandwidthLimit > 0 && owner->_rateTokens <= 0)
+            return nullptr;
+        if (!buffer)
+            buffer = owner->_pool.tryAcquire();
+        return buffer;
+    }
+
+    void took(size_t bytes) override
+    {
+        owner->_rateTokens -= double(bytes);
+        owner->_control.networkBytes += int64_t(bytes);
+        owner->_windowBytes += int64_t(bytes);
+    }
+
+    void completed(size_t index) override
+    {
+        (*owner->_sink)(range->chunks[index], buffer);
+        buffer = nullptr;
+        madeProgress = true;
+    }
 };
 
 Fetcher::Fetcher(const Config &config, const std::string &token, const Manifest &manifest, BufferPool &pool,
@@ -239,11 +260,7 @@ void *Fetcher::newHandle(Transfer *transfer)
 size_t Fetcher::onHeader(char *data, size_t size, size_t count, void *user)
 {
     auto *transfer = static_cast<Transfer *>(user);
-    const std::string line(data, size * count);
-    if (line.rfind("HTTP/", 0) == 0)
-        transfer->contentRange.clear();  // a new answer (after a 100 Continue, say)
-    else if (line.size() > 14 && strncasecmp(line.c_str(), "Content-Range:", 14) == 0)
-        transfer->contentRange = line.substr(14);
+    BodyPlacer::readHeaderLine(std::string(data, size * count), transfer->contentRange);
     return size * count;
 }
 
@@ -255,77 +272,40 @@ size_t Fetcher::onData(char *data, size_t size, size_t count, void *user)
 
 size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
 {
-    if (!t->started) {
+    if (!t->placer.started()) {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
-        if (t->status == 206) {
-            unsigned long long start = 0;
-            unsigned long long end = 0;
-            if (std::sscanf(t->contentRange.c_str(), " bytes %llu-%llu", &start, &end) != 2) {
-                t->badAnswer = true;
-                return 0;
-            }
-            t->streamPos = start;
-        } else if (t->status == 200) {
-            t->streamPos = 0;  // the whole pack: take our bytes by position, skip the rest
+        uint64_t position = 0;
+        if (!BodyPlacer::firstBytePosition(t->status, t->contentRange, position)) {
+            t->badAnswer = true;
+            return 0;
+        }
+        if (t->status == 200)
             _rangesIgnored = true;
-        } else {
-            t->badAnswer = true;
-            return 0;
-        }
-        t->consumedPos = t->streamPos;
-        t->started = true;
+        t->placer.begin(position);
     }
-    const uint64_t base = t->streamPos;
-    size_t i = t->consumedPos > base ? size_t(t->consumedPos - base) : 0;
     const std::vector<uint32_t> &chunks = t->range->chunks;
-    while (i < size && t->next < chunks.size()) {
-        const ChunkInfo &chunk = _manifest.chunks[chunks[t->next]];
-        const uint64_t wanted = chunk.packOffset + t->filled;
-        const uint64_t at = base + i;
-        if (at < wanted) {  // bytes between merged chunks, or before the range in a 200 answer
-            i += size_t(std::min<uint64_t>(wanted - at, size - i));
-            continue;
-        }
-        if (at > wanted) {  // the server skipped bytes we need
-            t->badAnswer = true;
-            return 0;
-        }
-        if (_config.bandwidthLimit > 0 && _rateTokens <= 0) {
-            t->consumedPos = at;
-            t->waitingToRead = true;
-            return CURL_WRITEFUNC_PAUSE;
-        }
-        if (!t->buffer) {
-            t->buffer = _pool.tryAcquire();
-            if (!t->buffer) {
-                t->consumedPos = at;
-                t->waitingToRead = true;
-                return CURL_WRITEFUNC_PAUSE;
-            }
-        }
-        const size_t take = std::min<size_t>(chunk.storedSize - t->filled, size - i);
-        std::memcpy(t->buffer + t->filled, data + i, take);
-        t->filled += take;
-        i += take;
-        _rateTokens -= double(take);
-        _control.networkBytes += int64_t(take);
-        _windowBytes += int64_t(take);
-        if (t->filled == chunk.storedSize) {
-            (*_sink)(chunks[t->next], t->buffer);
-            t->buffer = nullptr;
-            t->filled = 0;
-            ++t->next;
-            t->madeProgress = true;
-        }
-    }
-    t->streamPos = base + size;
-    t->consumedPos = t->streamPos;
-    if (t->next == chunks.size()) {
+    const auto pieceAt = [this, &chunks](size_t i) {
+        const ChunkInfo &chunk = _manifest.chunks[chunks[i]];
+        return BodyPlacer::Piece{chunk.packOffset, chunk.storedSize};
+    };
+    switch (t->placer.place(chunks.size(), pieceAt, data, size, *t)) {
+    case BodyPlacer::Outcome::NeedMore:
+        return size;
+    case BodyPlacer::Outcome::Paused:
+        t->waitingToRead = true;
+        return CURL_WRITEFUNC_PAUSE;
+    case BodyPlacer::Outcome::BadAnswer:
+        t->badAnswer = true;
+        return 0;
+    case BodyPlacer::Outcome::Complete:
         t->complete = true;
+        return size;
+    case BodyPlacer::Outcome::Surplus:
         // Stop reading once our bytes are in (a 200 answer would send the whole pack).
-        return i < size ? 0 : size;
+        t->complete = true;
+        return 0;
     }
-    return size;
+    return 0;
 }
 
 void Fetcher::mergeRangesPerPack()
@@ -397,7 +377,7 @@ void Fetcher::finishTransfer(Transfer *t, int result)
         if (isPermanent(t->status)) {
             fail("The content server refused the download (HTTP " + std::to_string(t->status) + ").");
         } else {
-            t->range->chunks.erase(t->range->chunks.begin(), t->range->chunks.begin() + long(t->next));
+            t->range->chunks.erase(t->range->chunks.begin(), t->range->chunks.begin() + long(t->placer.next()));
             requeue(std::move(t->range), t->madeProgress, t->status, result);
         }
     }
@@ -416,7 +396,7 @@ void Fetcher::abortAll()
         if (t->buffer)
             _pool.release(t->buffer);
         if (!t->complete) {
-            t->range->chunks.erase(t->range->chunks.begin(), t->range->chunks.begin() + long(t->next));
+            t->range->chunks.erase(t->range->chunks.begin(), t->range->chunks.begin() + long(t->placer.next()));
             _queue.push_front(std::move(t->range));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Chunker.h"
 #include "Compression.h"
+#include "JsonInteger.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr size_t maxManifestSize = 512u * 1024 * 1024;
 
+// Text members; numbers go through JsonInteger.
 template <typename T>
 bool read(const json &object, const char *key, T &value)
 {
@@ -89,8 +91,8 @@ bool Manifest::fromJson(const std::string &text, Manifest &manifest, std::string
     manifest = Manifest();
     const json document = json::parse(text, nullptr, false);
     int format = 0;
-    if (!document.is_object() || !read(document, "format", format) || format != Format
-        || !read(document, "build", manifest.build) || !read(document, "channel", manifest.channel)
+    if (!document.is_object() || !JsonInteger::read(document, "format", format) || format != Format
+        || !JsonInteger::read(document, "build", manifest.build) || !read(document, "channel", manifest.channel)
         || !read(document, "packs", manifest.packs)) {
         error = "the manifest has an unknown format";
         return false;
@@ -111,21 +113,15 @@ bool Manifest::fromJson(const std::string &text, Manifest &manifest, std::string
     manifest.chunks.reserve(chunkList->size());
     for (const json &entry : *chunkList) {
         ChunkInfo chunk;
-        std::string hash;
-        int compressed = 0;
-        try {
-            if (!entry.is_array() || entry.size() != 6)
-                throw std::runtime_error("chunk");
-            hash = entry[0].get<std::string>();
-            chunk.pack = entry[1].get<uint32_t>();
-            chunk.packOffset = entry[2].get<uint64_t>();
-            chunk.storedSize = entry[3].get<uint32_t>();
-            chunk.rawSize = entry[4].get<uint32_t>();
-            compressed = entry[5].get<int>();
-        } catch (const std::exception &) {
+        uint32_t compressed = 0;
+        if (!entry.is_array() || entry.size() != 6 || !entry[0].is_string()
+            || !JsonInteger::get(entry[1], chunk.pack) || !JsonInteger::get(entry[2], chunk.packOffset)
+            || !JsonInteger::get(entry[3], chunk.storedSize) || !JsonInteger::get(entry[4], chunk.rawSize)
+            || !JsonInteger::get(entry[5], compressed) || compressed > 1) {
             error = "the manifest has a malformed chunk entry";
             return false;
         }
+        const std::string &hash = entry[0].get_ref<const std::string &>();
         chunk.compressed = compressed != 0;
         if (!fromHex(hash, chunk.hash) || chunk.pack >= manifest.packs.size() || chunk.rawSize == 0
             || chunk.rawSize > Chunker::MaxSize || chunk.storedSize == 0
@@ -140,8 +136,8 @@ bool Manifest::fromJson(const std::string &text, Manifest &manifest, std::string
     manifest.files.reserve(fileList->size());
     for (const json &entry : *fileList) {
         FileEntry file;
-        if (!entry.is_object() || !read(entry, "path", file.path) || !read(entry, "size", file.size)
-            || !read(entry, "mode", file.mode) || !read(entry, "chunks", file.chunks)) {
+        if (!entry.is_object() || !read(entry, "path", file.path) || !JsonInteger::read(entry, "size", file.size)
+            || !JsonInteger::read(entry, "mode", file.mode) || !JsonInteger::read(entry, "chunks", file.chunks)) {
             error = "the manifest has a malformed file entry";
             return false;
         }
@@ -248,10 +244,10 @@ bool LatestPointer::fromSignedBlob(const std::string &blob, const PublicKey &key
     const json document = json::parse(payload, nullptr, false);
     std::string hash;
     int format = 0;
-    if (!document.is_object() || !read(document, "format", format) || format != Manifest::Format
-        || !read(document, "channel", pointer.channel) || !read(document, "build", pointer.build)
+    if (!document.is_object() || !JsonInteger::read(document, "format", format) || format != Manifest::Format
+        || !read(document, "channel", pointer.channel) || !JsonInteger::read(document, "build", pointer.build)
         || !read(document, "manifest", pointer.manifestPath) || !read(document, "sha256", hash)
-        || !read(document, "size", pointer.manifestSize) || !fromHex(hash, pointer.manifestSha256)
+        || !JsonInteger::read(document, "size", pointer.manifestSize) || !fromHex(hash, pointer.manifestSha256)
         || !Manifest::isSafePath(pointer.manifestPath)) {
         error = "the release pointer has an unknown format";
         return false;

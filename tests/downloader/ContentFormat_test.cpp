@@ -1,6 +1,7 @@
 // The content format without a server: chunking, manifests, signatures, the journal.
 
 #include "Chunker.h"
+#include "Ed25519Key.h"
 #include "Journal.h"
 #include "Manifest.h"
 #include "Sha256.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <set>
+#include <string>
 
 using namespace orv::dl;
 
@@ -50,6 +52,19 @@ private:
         file.chunks = {0};
         manifest.files = {file};
         return manifest;
+    }
+
+    static std::string hexBytes(const char *hex)
+    {
+        return QByteArray::fromHex(hex).toStdString();
+    }
+
+    static PublicKey keyFromHex(const char *hex)
+    {
+        PublicKey key{};
+        const std::string bytes = hexBytes(hex);
+        std::copy(bytes.begin(), bytes.end(), key.begin());
+        return key;
     }
 
 private slots:
@@ -209,6 +224,114 @@ private slots:
         QCOMPARE(Signature::open("manifest", blob, key.publicKey(), payload), accepted);
         if (accepted)
             QCOMPARE(payload, std::string("payload"));
+    }
+
+    void weakPublicKeysRefused_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<bool>("usable");
+        // An ordinary key (RFC 8032, test 1).
+        QTest::newRow("ordinary") << QByteArray("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a") << true;
+        QTest::newRow("all zero (order 4)") << QByteArray(64, '0') << false;
+        QTest::newRow("neutral point (order 1)") << QByteArray("01") + QByteArray(62, '0') << false;
+        QTest::newRow("order 2") << QByteArray("ec") + QByteArray(60, 'f') + QByteArray("7f") << false;
+        QTest::newRow("order 8") << QByteArray("c7176a703d4dd84fba3c0b760d10670f2a2053fa2c39ccc64ec7fd7792ac037a") << false;
+        QTest::newRow("order 8, other") << QByteArray("26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc05") << false;
+        QTest::newRow("zero with the sign bit") << QByteArray(62, '0') + QByteArray("80") << false;
+        QTest::newRow("not canonical (y = p)") << QByteArray("ed") + QByteArray(60, 'f') + QByteArray("7f") << false;
+        QTest::newRow("not on the curve") << QByteArray("02") + QByteArray(62, '0') << false;
+    }
+
+    void weakPublicKeysRefused()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(bool, usable);
+        const PublicKey key = keyFromHex(hex.constData());
+        QCOMPARE(Ed25519Key::isUsable(key.data()), usable);
+        PublicKey decoded{};
+        QCOMPARE(Signature::publicKeyFromBase64(Signature::publicKeyToBase64(key), decoded), usable);
+    }
+
+    void zeroKeyOpensNoForgedBlob()
+    {
+        // With the all-zero key a signature of 64 zero bytes verifies for about one message in four.
+        const PublicKey zero{};
+        for (int i = 0; i < 32; ++i) {
+            const std::string blob = std::string("ORVSIG1\n") + std::string(64, '\0') + "{\"build\":" + std::to_string(i) + "}";
+            std::string payload;
+            QVERIFY2(!Signature::open("latest", blob, zero, payload), qPrintable(QString::number(i)));
+            QVERIFY(!Signature::open("manifest", blob, zero, payload));
+        }
+    }
+
+    void manifestNumbersMustBeIntegersInRange_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replace");
+        QTest::newRow("format float") << "\"format\":1" << "\"format\":1e30";
+        QTest::newRow("format as float one") << "\"format\":1" << "\"format\":1.0";
+        QTest::newRow("build float") << "\"build\":3" << "\"build\":1e30";
+        QTest::newRow("build negative") << "\"build\":3" << "\"build\":-1";
+        QTest::newRow("pack past 32 bits") << "\",0,0,3,3,0]" << "\",4294967296,0,3,3,0]";
+        QTest::newRow("pack offset negative") << "\",0,0,3,3,0]" << "\",0,-1,3,3,0]";
+        QTest::newRow("stored size float") << "\",0,0,3,3,0]" << "\",0,0,3.5,3,0]";
+        QTest::newRow("compression flag float") << "\",0,0,3,3,0]" << "\",0,0,3,3,1e30]";
+        QTest::newRow("compression flag not 0 or 1") << "\",0,0,3,3,0]" << "\",0,0,3,3,2]";
+        QTest::newRow("chunk index float") << "\"chunks\":[0]" << "\"chunks\":[1e30]";
+        QTest::newRow("chunk index past 32 bits") << "\"chunks\":[0]" << "\"chunks\":[4294967296]";
+        QTest::newRow("mode past 32 bits") << "\"mode\":420" << "\"mode\":4294967716";
+        QTest::newRow("mode negative") << "\"mode\":420" << "\"mode\":-1";
+        QTest::newRow("size float") << "\"size\":3" << "\"size\":3e0";
+    }
+
+    void manifestNumbersMustBeIntegersInRange()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replace);
+        const QString json = QString::fromStdString(sampleManifest().toJson());
+        QVERIFY2(json.contains(find), qPrintable(json));
+        Manifest parsed;
+        std::string error;
+        QVERIFY(Manifest::fromJson(json.toStdString(), parsed, error));
+        QVERIFY2(!Manifest::fromJson(QString(json).replace(find, replace).toStdString(), parsed, error),
+                 qPrintable(QString::number(parsed.build)));
+        QVERIFY(!error.empty());
+    }
+
+    void pointerNumbersMustBeIntegersInRange_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replace");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("intact") << QString() << QString() << true;
+        QTest::newRow("build negative") << "\"build\":3" << "\"build\":-1" << false;
+        QTest::newRow("build float") << "\"build\":3" << "\"build\":1e30" << false;
+        QTest::newRow("format float") << "\"format\":1" << "\"format\":1e30" << false;
+        QTest::newRow("size negative") << "\"size\":100" << "\"size\":-100" << false;
+        QTest::newRow("size float") << "\"size\":100" << "\"size\":1e300" << false;
+    }
+
+    void pointerNumbersMustBeIntegersInRange()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replace);
+        QFETCH(bool, accepted);
+        LatestPointer pointer;
+        pointer.channel = "live";
+        pointer.build = 3;
+        pointer.manifestPath = "manifests/3.manifest";
+        pointer.manifestSize = 100;
+        QString json = QString::fromStdString(pointer.toJson());
+        QVERIFY(find.isEmpty() || json.contains(find));
+        json.replace(find, replace);
+        SigningKey key;
+        QVERIFY(key.generate());
+        LatestPointer parsed;
+        std::string error;
+        QCOMPARE(LatestPointer::fromSignedBlob(key.sign("latest", json.toStdString()), key.publicKey(), parsed, error),
+                 accepted);
+        if (accepted)
+            QCOMPARE(parsed.build, uint64_t(3));
     }
 
     void journalKeepsRecordsAndDropsTornTail()
