@@ -71,4 +71,17 @@ HANDLE openNoFollow(const std::string &path, DWORD access, DWORD disposition, bo
     return handle;
 }
 
+bool deleteFile(const std::wstring &path)
+{
+    if (DeleteFileW(path.c_str()))
+        return true;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (error != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY)) {
+        SetLastError(error);
+        return false;
+    }
+    return SetFileAttributesW(path.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY)) && DeleteFileW(path.c_str());
+}
+
 } // namespace orv::dl::win

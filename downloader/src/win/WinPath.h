@@ -31,4 +31,7 @@ inline HANDLE intToHandle(int handle)
 // when wantFolder is false, a folder (and the other way round).
 HANDLE openNoFollow(const std::string &path, DWORD access, DWORD disposition, bool wantFolder);
 
+// Deletes a file even when it carries the read-only attribute, as unlinking does elsewhere.
+bool deleteFile(const std::wstring &path);
+
 } // namespace orv::dl::win

@@ -5,6 +5,7 @@
 
 #include "File.h"
 #include "FileSystem.h"
+#include "Folder.h"
 
 #include <cstring>
 #include <string>
@@ -14,13 +15,22 @@
 
 using orv::dl::File;
 using orv::dl::FileSystem;
+using orv::dl::Folder;
 
 namespace {
+
+// Removes a test folder with everything in it (a link inside goes as a link).
+void removeTree(const std::string &path)
+{
+    Folder folder;
+    if (folder.open(path))
+        folder.removeTree("");
+}
 
 std::string workFolder(const std::string &name)
 {
     const std::string folder = FileSystem::absolutePath("fs-" + std::to_string(GetCurrentProcessId()) + "-" + name);
-    FileSystem::removeTree(folder);
+    removeTree(folder);
     REQUIRE(FileSystem::makePath(folder));
     return folder;
 }
@@ -112,17 +122,22 @@ TEST_CASE("a replacing rename puts the new content in place of the old")
     REQUIRE(FileSystem::renameReplacing(folder + "/game.pak.part", folder + "/game.pak"));
     CHECK(readFile(folder + "/game.pak") == "new");
     CHECK_FALSE(FileSystem::status(folder + "/game.pak.part").exists);
-    CHECK(FileSystem::syncFolder(folder));
+    Folder opened;
+    REQUIRE(opened.open(folder));
+    CHECK(opened.sync(""));
     CHECK_FALSE(FileSystem::renameReplacing(folder + "/missing", folder + "/game.pak"));
     CHECK(readFile(folder + "/game.pak") == "new");
-    FileSystem::removeTree(folder);
+    opened.close();
+    removeTree(folder);
 }
 
 TEST_CASE("status, folders, removal and free space")
 {
     const std::string folder = workFolder("status");
+    Folder game;
+    REQUIRE(game.open(folder));
     std::string error;
-    REQUIRE(FileSystem::makeFolders(folder, "bin/data/maps", error));
+    REQUIRE(game.makeFolders("bin/data/maps", error));
     writeFile(folder + "/bin/data/maps/a.map", "12345");
     const FileSystem::Status file = FileSystem::status(folder + "/bin/data/maps/a.map");
     CHECK(file.exists);
@@ -132,21 +147,22 @@ TEST_CASE("status, folders, removal and free space")
     CHECK(file.size == 5);
     CHECK(FileSystem::status(folder + "/bin").isDirectory);
     CHECK_FALSE(FileSystem::status(folder + "/none").exists);
-    CHECK(FileSystem::isFreeOfLinks(folder, "bin/data/maps/not-yet"));
+    CHECK_FALSE(game.status("bin/data/maps/not-yet/deeper").linkOnTheWay);
 
     // A file in the way of a folder is reported, not replaced.
-    CHECK_FALSE(FileSystem::makeFolders(folder, "bin/data/maps/a.map/deeper", error));
+    CHECK_FALSE(game.makeFolders("bin/data/maps/a.map/deeper", error));
     CHECK(error.find("in the way") != std::string::npos);
 
     // Read-only files go too, as they do where unlinking ignores the mode.
     SetFileAttributesA((folder + "/bin/data/maps/a.map").c_str(), FILE_ATTRIBUTE_READONLY);
     CHECK(FileSystem::removeFile(folder + "/bin/data/maps/a.map"));
     CHECK(FileSystem::removeFile(folder + "/bin/data/maps/a.map"));  // already gone
-    CHECK(FileSystem::removeEmptyFolder(folder + "/bin/data/maps"));
-    CHECK(FileSystem::freeSpace(folder) > 0);
+    CHECK(game.removeEmptyFolder("bin/data/maps"));
+    CHECK(game.freeSpace() > 0);
     CHECK(FileSystem::absolutePath(folder) == folder);
     CHECK(FileSystem::executableFolder().find('\\') == std::string::npos);
-    FileSystem::removeTree(folder);
+    game.close();
+    removeTree(folder);
     CHECK_FALSE(FileSystem::status(folder).exists);
 }
 
@@ -155,14 +171,15 @@ TEST_CASE("a junction or folder link in the game folder is refused and never ent
     const LinkedGameFolder game = linkedGameFolder();
     CHECK(FileSystem::status(game.link).isSymlink);
     CHECK_FALSE(FileSystem::status(game.link).isDirectory);
-    CHECK_FALSE(FileSystem::isFreeOfLinks(game.root, "link/maps"));
+    Folder folder;
+    REQUIRE(folder.open(game.root));
+    CHECK(folder.status("link/maps").linkOnTheWay);
     std::string error;
-    CHECK_FALSE(FileSystem::makeFolders(game.root, "link/maps", error));
+    CHECK_FALSE(folder.makeFolders("link/maps", error));
     CHECK(error.find("link") != std::string::npos);
     CHECK_FALSE(FileSystem::status(game.target + "/maps").exists);
 
     // Removing the game folder removes the link at most, never what it leads to.
-    const std::string outer = game.root;
-    FileSystem::removeTree(outer + "/link");
+    folder.removeTree("link");
     CHECK(readFile(game.target + "/keep.txt") == "keep");
 }
