@@ -130,6 +130,13 @@ void GameAreaTest::installFailsOffersRetryThenPlays()
 
 void GameAreaTest::installedGameIsUpdatedWhenTheWindowOpens()
 {
+    // Run on its own, this function installs the game first, as the earlier ones do.
+    if (!LauncherManager::instance().gameInstalled()) {
+        QSignalSpy installed(&LauncherManager::instance(), &LauncherManager::loadingFinished);
+        LauncherManager::instance().startLoad(false);
+        fake_dl_report_finished();
+        QVERIFY(installed.wait());
+    }
     QVERIFY(LauncherManager::instance().gameInstalled());
     fake_dl_reset();
     QVERIFY(openMainWindow());

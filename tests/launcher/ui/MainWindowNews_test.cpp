@@ -160,9 +160,15 @@ void MainWindowNewsTest::newsTabPagesOnScroll()
     QVERIFY(grid && grid->isVisible());
 
     // The stand-in has 132 articles in pages of 50: two scrolls to the end bring them all.
-    for (const int expected : {100, 132}) {
+    // Scrolled to the end until the next page comes: the first scroll may come before the grid
+    // has laid out its first page.
+    const auto scrolledInto = [&](int expected) {
         QMetaObject::invokeMethod(grid, "positionViewAtEnd");
-        QTRY_COMPARE_WITH_TIMEOUT(newsList().size(), expected, 10000);
+        return newsList().size() >= expected;
+    };
+    for (const int expected : {100, 132}) {
+        QTRY_VERIFY_WITH_TIMEOUT(scrolledInto(expected), 10000);
+        QCOMPARE(newsList().size(), expected);
         QTRY_VERIFY(!feed()->property("loadingMoreNews").toBool());
     }
     QMetaObject::invokeMethod(grid, "positionViewAtEnd");
