@@ -29,24 +29,28 @@ for test in tests:
         elif prop["name"] == "TIMEOUT":
             timeout = float(prop["value"])
     # Qt Test lists its functions with -functions; the wrappers pass the arguments through.
-    listing = subprocess.run(command + ["-functions"], cwd=workdir, env=env, capture_output=True, text=True, timeout=60)
-    functions = [line.strip().removesuffix("()") for line in listing.stdout.splitlines() if line.strip().endswith("()")]
+    functions = []
+    # Script tests (started through bash) are not Qt Test executables: they run whole.
+    if not os.path.basename(command[0]).startswith("bash"):
+        listing = subprocess.run(command + ["-functions"], cwd=workdir, env=env, capture_output=True, text=True, timeout=60)
+        functions = [line.strip().removesuffix("()") for line in listing.stdout.splitlines() if line.strip().endswith("()")]
     if not functions:
-        print(f"{name}: no test functions listed", flush=True)
-        failed.append(name)
-        continue
+        # Not a Qt Test executable (a script): it runs whole.
+        functions = [None]
     for function in functions:
         ran += 1
         try:
-            result = subprocess.run(command + [function], cwd=workdir, env=env, capture_output=True, text=True, timeout=timeout)
+            arguments = command + ([function] if function else [])
+            result = subprocess.run(arguments, cwd=workdir, env=env, capture_output=True, text=True, timeout=timeout)
             ok = result.returncode == 0
             output = result.stdout + result.stderr
         except subprocess.TimeoutExpired:
             ok, output = False, "timed out"
         verdict = "PASS" if ok else "FAIL"
-        print(f"{verdict} {name}::{function}", flush=True)
+        label = f"{name}::{function}" if function else name
+        print(f"{verdict} {label}", flush=True)
         if not ok:
-            failed.append(f"{name}::{function}")
+            failed.append(label)
             print(output[-4000:], flush=True)
 print(f"{ran - len(failed)} passed, {len(failed)} failed")
 sys.exit(1 if failed else 0)
