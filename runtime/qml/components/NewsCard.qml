@@ -3,8 +3,8 @@ import QtQuick.Controls 2.15
 import "WebAddress.js" as WebAddress
 
 // One news article: picture, date, title and teaser, from a news map of the news service
-// (title, text_short, date, image), all shown as plain text. Without an item it shows a
-// placeholder shape while the news list loads.
+// (title, text_short, date, image), all shown as plain text. Without an item it shows the
+// loading shape of a card while the news list loads (the feed gives up after its time limit).
 AbstractButton {
     id: card
     property var item: null
@@ -15,13 +15,13 @@ AbstractButton {
     property string imageUrl: hasItem ? WebAddress.picture(String(item.image || "")) : ""
     // The interface language's locale name, for the date.
     property string localeName: "en"
-    readonly property bool placeholder: !hasItem
+    readonly property bool loadingShape: !hasItem
 
     implicitWidth: Theme.size.newsCardWidth
     implicitHeight: 300
-    focusPolicy: placeholder ? Qt.NoFocus : Qt.StrongFocus
-    hoverEnabled: !placeholder
-    enabled: !placeholder
+    focusPolicy: loadingShape ? Qt.NoFocus : Qt.StrongFocus
+    hoverEnabled: !loadingShape
+    enabled: !loadingShape
     Accessible.name: title
 
     Keys.onReturnPressed: clicked()
@@ -65,7 +65,7 @@ AbstractButton {
             spacing: Theme.spacing.s
 
             Text {
-                visible: !card.placeholder
+                visible: !card.loadingShape
                 width: parent.width
                 text: card.date instanceof Date && !isNaN(card.date.getTime())
                       ? card.date.toLocaleDateString(Qt.locale(card.localeName), Locale.ShortFormat) : ""
@@ -77,7 +77,7 @@ AbstractButton {
                 font.letterSpacing: 0.6
             }
             Text {
-                visible: !card.placeholder
+                visible: !card.loadingShape
                 width: parent.width
                 text: card.title
                 textFormat: Text.PlainText
@@ -91,7 +91,7 @@ AbstractButton {
             }
             Text {
                 // Only the lines that fit the card are shown, the last one elided.
-                visible: !card.placeholder && height >= font.pixelSize * lineHeight
+                visible: !card.loadingShape && height >= font.pixelSize * lineHeight
                 width: parent.width
                 height: Math.max(0, parent.height - y)
                 text: card.summary
@@ -105,7 +105,7 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Repeater {
-                model: card.placeholder ? [0.5, 0.9, 0.75, 0.6] : []
+                model: card.loadingShape ? [0.5, 0.9, 0.75, 0.6] : []
                 Rectangle {
                     width: parent.width * modelData
                     height: index === 1 ? 14 : 10
@@ -117,7 +117,7 @@ AbstractButton {
     }
 
     SequentialAnimation on opacity {
-        running: card.placeholder && card.visible
+        running: card.loadingShape && card.visible
         loops: Animation.Infinite
         alwaysRunToEnd: true
         NumberAnimation { from: 1; to: 0.55; duration: 900; easing.type: Easing.InOutQuad }
