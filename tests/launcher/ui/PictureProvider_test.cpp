@@ -11,7 +11,6 @@
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtEndian>
 
 #include <memory>
 #include <zlib.h>
@@ -30,13 +29,18 @@ QByteArray png(const QSize &size)
 }
 
 // A small PNG whose header claims another size (with a valid checksum).
+QByteArray bigEndian(quint32 value)
+{
+    return QByteArray(1, char(value >> 24)) + char(value >> 16) + char(value >> 8) + char(value);
+}
+
 QByteArray pngClaiming(quint32 width, quint32 height)
 {
     QByteArray bytes = png(QSize(1, 1));
-    qToBigEndian(width, bytes.data() + 16);
-    qToBigEndian(height, bytes.data() + 20);
+    bytes.replace(16, 4, bigEndian(width));
+    bytes.replace(20, 4, bigEndian(height));
     const uLong crc = crc32(0, reinterpret_cast<const Bytef *>(bytes.constData() + 12), 17);
-    qToBigEndian(quint32(crc), bytes.data() + 29);
+    bytes.replace(29, 4, bigEndian(quint32(crc)));
     return bytes;
 }
 
