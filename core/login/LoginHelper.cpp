@@ -72,6 +72,12 @@ bool LoginHelper::loadSocialProviders(bool forceLoad)
     });
     // Runs after a failure as well, on the empty body: the cache then becomes empty.
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (ReplyLimits::tooLarge(reply) && reply->error() == QNetworkReply::NoError) {
+            reply->deleteLater();
+            qCInfo(lcLogin) << "Social providers loading failed.";
+            emit socialProvidersLoaded(false, PairsList());
+            return;
+        }
         _socProviders = processSocialProviders(reply->readAll());
         qCInfo(lcLogin) << "Social providers loading finished!";
         reply->deleteLater();
@@ -107,6 +113,11 @@ void LoginHelper::startLoginWithLoginPass(const QString &login, const QString &p
     // Also runs after an error: a refused login still carries the service's description.
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
         reply->deleteLater();
+        if (ReplyLimits::tooLarge(reply)) {
+            if (reply->error() == QNetworkReply::NoError)
+                emit loginWithLoginPassFinished(false, ReplyLimits::tooLargeText());
+            return;
+        }
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         const bool understood = answer.contains(QStringLiteral("login_url")) || answer.contains(QStringLiteral("error"));
         if (answer.contains(QStringLiteral("login_url"))) {
@@ -151,6 +162,10 @@ void LoginHelper::onGetLoginUrlLoaded(const QString &url)
         // A network error has been reported already; nothing is taken from its answer.
         if (reply->error() != QNetworkReply::NoError)
             return;
+        if (ReplyLimits::tooLarge(reply)) {
+            emit loginWithLoginPassFinished(false, ReplyLimits::tooLargeText());
+            return;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString token = LoginAnswer::tokenFromRedirect(status, reply->rawHeader(QByteArrayLiteral("Location")));
         if (token.isEmpty()) {

@@ -7,6 +7,10 @@
 
 namespace Quillon {
 
+namespace {
+const char *const tooLargeProperty = "orvAnswerTooLarge";
+}
+
 void ReplyLimits::apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes)
 {
     // The reply is the timer's context: a reply released early takes its timer with it.
@@ -17,11 +21,24 @@ void ReplyLimits::apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes)
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
-        if (received <= maxBytes || !reply->isRunning())
+        if (received <= maxBytes || reply->property(tooLargeProperty).toBool())
             return;
+        reply->setProperty(tooLargeProperty, true);
         qCInfo(lcLogin) << "The answer is larger than" << maxBytes << "bytes; the request is cancelled.";
-        reply->abort();
+        if (reply->isRunning())
+            reply->abort();
     });
+}
+
+bool ReplyLimits::tooLarge(const QNetworkReply *reply)
+{
+    return reply->property(tooLargeProperty).toBool();
+}
+
+QString ReplyLimits::tooLargeText()
+{
+    // The words Qt gives an aborted request, so a cap met early or late reads the same.
+    return QStringLiteral("Operation canceled");
 }
 
 }

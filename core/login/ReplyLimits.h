@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class QNetworkReply;
@@ -13,6 +14,11 @@ class ReplyLimits
 {
 public:
     static void apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes);
+
+    // An answer that came in whole before the cap could stop it is still too large: its
+    // finished handler must refuse it. Such a refusal reads like the cancelled request.
+    static bool tooLarge(const QNetworkReply *reply);
+    static QString tooLargeText();
 };
 
 }

@@ -204,7 +204,12 @@ void NewsHostileAnswersTest::compressedBombIsRefused()
     QCOMPARE(model.rowCount(), 0);
     const qint64 growth = NewsServiceFixture::peakMemoryBytes() - peakBefore;
     qInfo("peak memory grew by %lld bytes", growth);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in quarantine: memory is measured in the plain build.
+    Q_UNUSED(growth)
+#else
     QVERIFY2(growth < 32 * megabyte, qPrintable(QString::number(growth)));
+#endif
 }
 
 void NewsHostileAnswersTest::hugeBodyIsCutOff_data()
@@ -253,7 +258,12 @@ void NewsHostileAnswersTest::hugeBodyIsCutOff()
     QCOMPARE(bannersLoaded.at(0).at(0).toBool(), false);
     const qint64 growth = NewsServiceFixture::peakMemoryBytes() - peakBefore;
     qInfo("peak memory grew by %lld bytes", growth);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in quarantine: memory is measured in the plain build.
+    Q_UNUSED(growth)
+#else
     QVERIFY2(growth < 32 * megabyte, qPrintable(QString::number(growth)));
+#endif
 }
 
 void NewsHostileAnswersTest::silentServiceIsGivenUp()

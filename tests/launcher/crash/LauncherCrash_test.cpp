@@ -1,6 +1,7 @@
 // The real launcher crashing in its event loop (through the crash trigger of builds with tests):
 // the dump lands in "crashes" beside it and the crash reporter opens with it.
 #include "IsolatedUserEnvironment.h"
+#include "LauncherProcess.h"
 #include "ScriptedHttpServer.h"
 #include "TestPaths.h"
 
@@ -94,7 +95,7 @@ void LauncherCrash_test::crashOpensTheReporterWithTheDump()
     QVERIFY(launcher.waitForFinished(60000));
     const QByteArray output = launcher.readAll();
     QCOMPARE(launcher.exitStatus(), QProcess::CrashExit);
-    QVERIFY2(output.contains("Current build: 59"), output.constData());
+    QVERIFY2(output.contains(LauncherProcess::currentBuildLine().toUtf8()), output.constData());
     QVERIFY2(output.contains("Succeed to write minidump, dump path: "), output.constData());
 
     const QStringList dumps = QDir(folder.filePath(QStringLiteral("crashes"))).entryList({QStringLiteral("*.dmp")});
@@ -118,7 +119,7 @@ void LauncherCrash_test::crashOpensTheReporterWithTheDump()
     QProcess again;
     startLauncher(again, folder.path(), user.processEnvironment());
     QByteArray againOutput;
-    QTRY_VERIFY_WITH_TIMEOUT((againOutput += again.readAll()).contains("Current build: 59")
+    QTRY_VERIFY_WITH_TIMEOUT((againOutput += again.readAll()).contains(LauncherProcess::currentBuildLine().toUtf8())
                                  || again.state() == QProcess::NotRunning,
                              30000);
     QVERIFY2(again.state() == QProcess::Running, againOutput.constData());
