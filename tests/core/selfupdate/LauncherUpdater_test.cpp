@@ -229,7 +229,7 @@ void LauncherUpdater_test::refusedAnswers()
     } else if (fault == QLatin1String("garbled")) {
         build.insert(QStringLiteral("signature"), QStringLiteral("not base64 at all!"));
     } else if (fault == QLatin1String("changed")) {
-        build.insert(QStringLiteral("build_number"), 61);
+        build.insert(QStringLiteral("build_number"), nextBuild + 1);
     } else if (fault == QLatin1String("expired") || fault == QLatin1String("longer") || fault == QLatin1String("hash")) {
         if (fault == QLatin1String("expired"))
             answer.expires = QDateTime::currentDateTimeUtc().addSecs(-60).toString(Qt::ISODate);
@@ -240,7 +240,7 @@ void LauncherUpdater_test::refusedAnswers()
         QVERIFY(LauncherReleasePublisher::sign(answer, key, &error));
         build = LauncherReleasePublisher::toJson(answer);
     } else if (fault == QLatin1String("rollback")) {
-        Quillon::Settings::instance().setVerifiedLauncherBuild(61);
+        Quillon::Settings::instance().setVerifiedLauncherBuild(nextBuild + 1);
     } else if (fault == QLatin1String("foreign")) {
         build.insert(QStringLiteral("file_name"), QStringLiteral("http://127.0.0.2:9/launcher-next.zip"));
     } else if (fault == QLatin1String("file")) {

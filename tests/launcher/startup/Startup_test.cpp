@@ -137,7 +137,7 @@ private slots:
         // Four entries: a normal start, on the platform of the environment, not the one named.
         auto normal = launcher();
         normal->start({QStringLiteral("--"), QStringLiteral("-platform"), QStringLiteral("orv-no-such-platform")});
-        QVERIFY2(normal->waitForOutput(QStringLiteral("Current build: 59")), qPrintable(normal->output()));
+        QVERIFY2(normal->waitForOutput(LauncherProcess::currentBuildLine()), qPrintable(normal->output()));
         QVERIFY(!normal->output().contains(QStringLiteral("orv-no-such-platform")));
     }
 
