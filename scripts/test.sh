@@ -14,7 +14,10 @@ ctest --test-dir "$ORV_BUILD" --output-on-failure -j"$jobs"
 
 if [ "${ORV_SKIP_SANITIZERS:-0}" != 1 ]; then
     asan_build="${ORV_ASAN_BUILD:-$ORV_ROOT/build-asan}"
-    orv_configure_and_build "$asan_build" -DORV_ASAN=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    # -O1 and line tables only: what the sanitizers need for readable reports, and a build that
+    # takes a good part less time than the development one's -O2 -g.
+    orv_configure_and_build "$asan_build" -DORV_ASAN=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+        "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
     # Qt and the system libraries keep objects until exit on purpose: leaks are not reported.
     ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --test-dir "$asan_build" --output-on-failure -j"$jobs"
