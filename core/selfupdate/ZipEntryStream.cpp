@@ -63,6 +63,9 @@ bool ZipEntryStream::copyStored(QIODevice &archive, const ZipEntryData &entry, Q
 
 bool ZipEntryStream::copyDeflated(QIODevice &archive, const ZipEntryData &entry, QIODevice &out)
 {
+    // Some writers give an empty file no deflate stream at all.
+    if (entry.compressedSize == 0 && entry.uncompressedSize == 0)
+        return entry.crc == 0;
     z_stream &stream = _buffers->stream;
     if (!_buffers->streamReady) {
         // Raw deflate: zip entries carry no zlib header.
