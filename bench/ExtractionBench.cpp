@@ -1,9 +1,12 @@
 // Extraction benchmark: the launcher's Unzipper against bsdtar on the same release-like archive
 // (about 2000 files, mostly incompressible, 500 MiB by default), in one run.
-//   orv-extraction-bench <work folder> [size MiB]
+//   orv-extraction-bench <work folder> [size MiB] [runs]
 // Prints name=value lines:
-//   extraction_vs_bsdtar  our extraction speed / bsdtar's (target >= 0.9); best of three runs each
+//   extraction_vs_bsdtar  our extraction speed / bsdtar's (target >= 0.9); best of the runs
+//                         (5 by default) each
 //   ours_seconds, bsdtar_seconds
+//   cpu_vs_bsdtar         bsdtar's processor time (user + system) / ours, best run each: on a
+//                         machine busy with other work it varies far less than the wall clock
 
 #include "selfupdate/Unzipper.h"
 
@@ -22,9 +25,23 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int fileCount = 2000;
+
+struct Timing {
+    double seconds = -1;
+    double cpuSeconds = -1;
+};
+
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 bool makeArchive(const QString &path, qint64 totalBytes)
 {
@@ -54,14 +71,25 @@ bool makeArchive(const QString &path, qint64 totalBytes)
     return zip.getZipError() == ZIP_OK;
 }
 
-// Neither tool may pay for writing back what the other one wrote before it.
+// Both tools read the archive from memory, as the launcher does right after downloading it.
+void warmPageCache(const QString &archive)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    while (!file.read(1 << 20).isEmpty()) {
+    }
+}
+
+// Neither tool may pay for writing back what the other one wrote before it; neither syncs
+// what it writes itself.
 void settle(const QString &output)
 {
     QDir(output).removeRecursively();
     QProcess::execute(QStringLiteral("sync"), QStringList());
 }
 
-double timeOurs(const QString &archive, const QString &output)
+Timing timeOurs(const QString &archive, const QString &output)
 {
     settle(output);
     Unzipper unzipper;
@@ -69,22 +97,32 @@ double timeOurs(const QString &archive, const QString &output)
     unzipper.setOutputDir(output);
     bool success = false;
     QObject::connect(&unzipper, &Unzipper::extractFinished, [&](bool ok) { success = ok; });
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
     unzipper.startExtract();
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    return success ? seconds : -1;
+    Timing timing;
+    if (success) {
+        timing.seconds = clock.nsecsElapsed() / 1e9;
+        timing.cpuSeconds = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    }
+    return timing;
 }
 
-double timeBsdtar(const QString &archive, const QString &output)
+Timing timeBsdtar(const QString &archive, const QString &output)
 {
     settle(output);
     QDir().mkpath(output);
+    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
     QElapsedTimer clock;
     clock.start();
     const int result = QProcess::execute(QStringLiteral("bsdtar"), {QStringLiteral("-xf"), archive, QStringLiteral("-C"), output});
-    const double seconds = clock.nsecsElapsed() / 1e9;
-    return result == 0 ? seconds : -1;
+    Timing timing;
+    if (result == 0) {
+        timing.seconds = clock.nsecsElapsed() / 1e9;
+        timing.cpuSeconds = cpuSeconds(RUSAGE_CHILDREN) - cpuBefore;
+    }
+    return timing;
 }
 
 }
@@ -95,7 +133,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: orv-extraction-bench <work folder> [size MiB]\n");
+        std::fprintf(stderr, "usage: orv-extraction-bench <work folder> [size MiB] [runs]\n");
         return 2;
     }
     const QDir work(arguments.at(1));
@@ -106,20 +144,33 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot make %s\n", qPrintable(archive));
         return 1;
     }
-    double ours = 1e9;
-    double bsdtar = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const double b = timeBsdtar(archive, work.filePath(QStringLiteral("out-bsdtar")));
-        const double o = timeOurs(archive, work.filePath(QStringLiteral("out-ours")));
-        if (b < 0 || o < 0) {
+    const int runs = arguments.size() > 3 ? qMax(1, arguments.at(3).toInt()) : 5;
+    warmPageCache(archive);
+    Timing ours{1e9, 1e9};
+    Timing bsdtar{1e9, 1e9};
+    for (int run = 0; run < runs; ++run) {
+        // Alternating who goes first, so that neither gains from what the machine did before.
+        Timing b;
+        Timing o;
+        if (run % 2 == 0) {
+            b = timeBsdtar(archive, work.filePath(QStringLiteral("out-bsdtar")));
+            o = timeOurs(archive, work.filePath(QStringLiteral("out-ours")));
+        } else {
+            o = timeOurs(archive, work.filePath(QStringLiteral("out-ours")));
+            b = timeBsdtar(archive, work.filePath(QStringLiteral("out-bsdtar")));
+        }
+        if (b.seconds < 0 || o.seconds < 0) {
             std::fprintf(stderr, "an extraction failed (is bsdtar installed? apt-get install libarchive-tools)\n");
             return 1;
         }
-        bsdtar = qMin(bsdtar, b);
-        ours = qMin(ours, o);
+        bsdtar = {qMin(bsdtar.seconds, b.seconds), qMin(bsdtar.cpuSeconds, b.cpuSeconds)};
+        ours = {qMin(ours.seconds, o.seconds), qMin(ours.cpuSeconds, o.cpuSeconds)};
     }
     QDir(work.filePath(QStringLiteral("out-bsdtar"))).removeRecursively();
     QDir(work.filePath(QStringLiteral("out-ours"))).removeRecursively();
-    std::printf("ours_seconds=%.3f\nbsdtar_seconds=%.3f\nextraction_vs_bsdtar=%.2f\n", ours, bsdtar, bsdtar / ours);
+    std::printf("ours_seconds=%.3f\nbsdtar_seconds=%.3f\nextraction_vs_bsdtar=%.2f\n", ours.seconds, bsdtar.seconds,
+                bsdtar.seconds / ours.seconds);
+    std::printf("ours_cpu_seconds=%.3f\nbsdtar_cpu_seconds=%.3f\ncpu_vs_bsdtar=%.2f\n", ours.cpuSeconds, bsdtar.cpuSeconds,
+                bsdtar.cpuSeconds / ours.cpuSeconds);
     return 0;
 }

@@ -1,45 +1,19 @@
 #include "selfupdate/ReleaseKey.h"
 
+#include "crypto/Ed25519Key.h"
+
 #include <openssl/evp.h>
 
 #include <memory>
-
-namespace {
-
-// Encodings (y coordinate, sign bit ignored) of the points of order 1, 2, 4 and 8, including
-// the non-canonical ones of y = 0 and y = 1.
-const char *const smallOrderPoints[] = {
-    "0000000000000000000000000000000000000000000000000000000000000000",
-    "0100000000000000000000000000000000000000000000000000000000000000",
-    "ecffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f",
-    "edffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f",
-    "eeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f",
-    "26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc05",
-    "c7176a703d4dd84fba3c0b760d10670f2a2053fa2c39ccc64ec7fd7792ac037a",
-};
-
-}
 
 ReleaseKey ReleaseKey::fromHex(const QByteArray &hex)
 {
     ReleaseKey key;
     const QByteArray raw = QByteArray::fromHex(hex);
-    if (hex.size() == 64 && raw.size() == 32 && !hasSmallOrder(raw))
+    if (hex.size() == 64 && raw.size() == 32
+        && orv::crypto::Ed25519Key::isUsable(reinterpret_cast<const uint8_t *>(raw.constData())))
         key._key = raw;
     return key;
-}
-
-bool ReleaseKey::hasSmallOrder(const QByteArray &key)
-{
-    if (key.size() != 32)
-        return true;
-    QByteArray y = key;
-    y[31] = char(y[31] & 0x7f);
-    for (const char *point : smallOrderPoints) {
-        if (y == QByteArray::fromHex(point))
-            return true;
-    }
-    return false;
 }
 
 bool ReleaseKey::verify(const QByteArray &message, const QByteArray &signature) const

@@ -1,22 +1,20 @@
 #include "selfupdate/Unzipper.h"
 
 #include "selfupdate/ArchiveEntryCheck.h"
+#include "selfupdate/ArchiveFileDevice.h"
+#include "selfupdate/ZipEntryStream.h"
 #include "services/CoreLogging.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
+#include <unzip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
-
 namespace {
-
-// Large enough that reading and writing cost little per call next to inflating.
-constexpr qint64 copyBufferSize = 1 << 20;
 
 ArchiveEntry describe(const QuaZipFileInfo64 &info)
 {
@@ -59,11 +57,14 @@ void Unzipper::startExtract()
     qCInfo(lcSelfUpdate) << "Archive filename: " << _arcFilename;
     _extractedFiles.clear();
     _createdFolders.clear();
+    _knownFolders.clear();
 
-    QuaZip zip(_arcFilename);
+    ArchiveFileDevice archive(_arcFilename);
+    QuaZip zip(&archive);
     zip.setUtf8Enabled(true);
+    zip.setAutoClose(false);
     QList<QuaZipFileInfo64> infos;
-    if (zip.open(QuaZip::mdUnzip))
+    if (archive.open(QIODevice::ReadOnly) && zip.open(QuaZip::mdUnzip))
         infos = zip.getFileInfoList64();
     if (infos.isEmpty()) {
         qCInfo(lcSelfUpdate) << "Files count == 0. Abort!";
@@ -97,8 +98,9 @@ void Unzipper::startExtract()
         emit extractFinished(false);
         return;
     }
+    ZipEntryStream stream;
     do {
-        if (!extractCurrentEntry(zip, targetPath, zip.getCurrentFileName())) {
+        if (!extractCurrentEntry(zip, stream, targetPath, zip.getCurrentFileName())) {
             rollBack();
             return;
         }
@@ -126,21 +128,26 @@ bool Unzipper::preparePath(const QString &targetPath, const QString &relativeFol
     const QStringList components = relativeFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &component : components) {
         path += QLatin1Char('/') + component;
+        if (_knownFolders.contains(path))
+            continue;
         const QFileInfo info(path);
         if (info.isSymLink()) {
             qCWarning(lcSelfUpdate) << "A link stands in the way of" << path;
             return false;
         }
-        if (info.isDir())
+        if (info.isDir()) {
+            _knownFolders.insert(path);
             continue;
+        }
         if (info.exists() || !QDir().mkdir(path))
             return false;
         _createdFolders.append(path);
+        _knownFolders.insert(path);
     }
     return true;
 }
 
-bool Unzipper::extractCurrentEntry(QuaZip &zip, const QString &targetPath, const QString &name)
+bool Unzipper::extractCurrentEntry(QuaZip &zip, ZipEntryStream &stream, const QString &targetPath, const QString &name)
 {
     const QString reason = ArchiveEntryCheck::nameProblem(name);
     const QString destination = QDir::cleanPath(targetPath + QLatin1Char('/') + name);
@@ -161,37 +168,31 @@ bool Unzipper::extractCurrentEntry(QuaZip &zip, const QString &targetPath, const
     QuaZipFileInfo64 info;
     if (!zip.getCurrentFileInfo(&info))
         return false;
+    // Opening the entry raw makes the zip reader check its local header against the central
+    // directory and tells where its data starts; the data itself is streamed in large blocks.
+    ZipEntryData data;
+    {
+        QuaZipFile in(&zip);
+        int method = 0;
+        int level = 0;
+        if (!in.open(QIODevice::ReadOnly, &method, &level, true))
+            return false;
+        data.offset = qint64(unzGetCurrentFileZStreamPos64(zip.getUnzFile()));
+        in.close();
+    }
+    data.method = info.method;
+    data.compressedSize = info.compressedSize;
+    data.uncompressedSize = info.uncompressedSize;
+    data.crc = info.crc;
+
     // An existing link at the destination is replaced, never written through.
     if (QFileInfo(destination).isSymLink() && !QFile::remove(destination))
         return false;
     QFile out(destination);
-    QuaZipFile in(&zip);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return false;
     _extractedFiles.append(destination);
-
-    std::unique_ptr<char[]> buffer(new char[copyBufferSize]);
-    quint64 written = 0;
-    bool ok = true;
-    for (;;) {
-        const qint64 got = in.read(buffer.get(), copyBufferSize);
-        if (got < 0) {
-            ok = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        written += quint64(got);
-        // The declared size was checked against the caps; a stream that inflates beyond it is a bomb.
-        if (written > info.uncompressedSize || out.write(buffer.get(), got) != got) {
-            ok = false;
-            break;
-        }
-    }
-    in.close();
-    ok = ok && in.getZipError() == UNZ_OK && written == info.uncompressedSize;
+    bool ok = stream.copy(*zip.getIoDevice(), data, out);
     ok = out.flush() && ok;
     out.close();
     if (ok) {

@@ -3,10 +3,12 @@
 #include "orvcore_export.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class QuaZip;
+class ZipEntryStream;
 
 // Extracts every entry of one zip archive into one folder and reports its progress. Runs
 // synchronously on the calling thread (normally a worker thread); an archive that fails its
@@ -30,7 +32,7 @@ signals:
     void extractFinished(bool success);
 
 private:
-    bool extractCurrentEntry(QuaZip &zip, const QString &targetPath, const QString &name);
+    bool extractCurrentEntry(QuaZip &zip, ZipEntryStream &stream, const QString &targetPath, const QString &name);
     bool preparePath(const QString &targetPath, const QString &relativeFolder);
     void rollBack();
 
@@ -40,4 +42,6 @@ private:
     // Files and folders this extraction created, in creation order, for the roll-back.
     QStringList _extractedFiles;
     QStringList _createdFolders;
+    // Folders already found to be real folders (not links) during this extraction.
+    QSet<QString> _knownFolders;
 };

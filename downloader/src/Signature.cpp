@@ -1,6 +1,6 @@
 #include "Signature.h"
 
-#include "Ed25519Key.h"
+#include "crypto/Ed25519Key.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -35,7 +35,7 @@ bool Signature::publicKeyFromBase64(const std::string &text, PublicKey &key)
     if (length != 33 || text[43] != '=' || text[42] == '=')
         return false;
     std::memcpy(key.data(), decoded, key.size());
-    return Ed25519Key::isUsable(key.data());
+    return crypto::Ed25519Key::isUsable(key.data());
 }
 
 std::string Signature::publicKeyToBase64(const PublicKey &key)
@@ -49,7 +49,7 @@ bool Signature::open(const std::string &kind, const std::string &blob, const Pub
                      std::string &payload)
 {
     if (blob.size() < magicSize + signatureSize || blob.compare(0, magicSize, magic) != 0
-        || !Ed25519Key::isUsable(key.data()))
+        || !crypto::Ed25519Key::isUsable(key.data()))
         return false;
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> publicKey(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, key.data(), key.size()), EVP_PKEY_free);

@@ -14,11 +14,11 @@ using PublicKey = std::array<uint8_t, 32>;
 
 class Signature {
 public:
-    // False also for a key Ed25519Key::isUsable refuses (the all-zero key, small order).
+    // False also for a key crypto::Ed25519Key::isUsable refuses (the all-zero key, small order).
     static bool publicKeyFromBase64(const std::string &text, PublicKey &key);
     static std::string publicKeyToBase64(const PublicKey &key);
 
-    // Checks blob against key (refusing a key Ed25519Key::isUsable refuses); on success payload holds the signed bytes.
+    // Checks blob against key (refusing a key crypto::Ed25519Key::isUsable refuses); on success payload holds the signed bytes.
     static bool open(const std::string &kind, const std::string &blob, const PublicKey &key,
                      std::string &payload);
 };

@@ -1,7 +1,7 @@
 // The content format without a server: chunking, manifests, signatures, the journal.
 
 #include "Chunker.h"
-#include "Ed25519Key.h"
+#include "crypto/Ed25519Key.h"
 #include "Journal.h"
 #include "Manifest.h"
 #include "Sha256.h"
@@ -247,7 +247,7 @@ private slots:
         QFETCH(QByteArray, hex);
         QFETCH(bool, usable);
         const PublicKey key = keyFromHex(hex.constData());
-        QCOMPARE(Ed25519Key::isUsable(key.data()), usable);
+        QCOMPARE(orv::crypto::Ed25519Key::isUsable(key.data()), usable);
         PublicKey decoded{};
         QCOMPARE(Signature::publicKeyFromBase64(Signature::publicKeyToBase64(key), decoded), usable);
     }

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "Config.h"
-#include "Ed25519Key.h"
+#include "crypto/Ed25519Key.h"
 #include "Manifest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "an http(s) content address");
     fuzz::check(config.contentUrl.back() == '/', "the content address ends with '/'");
     fuzz::check(orv::dl::Manifest::isValidChannel(config.channel), "a valid channel");
-    fuzz::check(orv::dl::Ed25519Key::isUsable(config.publicKey.data()), "a usable public key");
+    fuzz::check(orv::crypto::Ed25519Key::isUsable(config.publicKey.data()), "a usable public key");
     fuzz::check(config.bandwidthLimit >= 0 && config.lowSpeedSeconds >= 1 && config.maxRetries >= 0,
                 "no negative limit");
     return 0;

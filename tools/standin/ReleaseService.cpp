@@ -75,12 +75,18 @@ void ReleaseService::install(ServiceServer &server)
         }
         const std::string fileName = build.value("file_name", std::string());
         if (!fileName.empty() && !isAbsoluteAddress(fileName)) {
-            build["file_name"] = server.baseUrl() + "/releases/" + fileName;
+            // Only an archive that is there is announced: a build without one (the current
+            // build, which nobody downloads) answers without an address.
             const std::string path = SafePath::resolveFile(_releaseDir, fileName);
-            if (!isSigned && !path.empty()) {
-                std::error_code ec;
-                build["size"] = std::filesystem::file_size(path, ec);
-                build["sha256"] = sha256Hex(path);
+            if (path.empty()) {
+                build.erase("file_name");
+            } else {
+                build["file_name"] = server.baseUrl() + "/releases/" + fileName;
+                if (!isSigned) {
+                    std::error_code ec;
+                    build["size"] = std::filesystem::file_size(path, ec);
+                    build["sha256"] = sha256Hex(path);
+                }
             }
         }
         return Reply::json(200, {{"build", build}});

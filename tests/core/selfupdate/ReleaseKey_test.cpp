@@ -24,6 +24,9 @@ void ReleaseKey_test::weakKeysAreRefused_data()
     QTest::newRow("order 8, other") << QByteArray("c7176a703d4dd84fba3c0b760d10670f2a2053fa2c39ccc64ec7fd7792ac037a");
     QTest::newRow("order 8, sign bit") << QByteArray("26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc85");
     QTest::newRow("order 4, sign bit") << QByteArray("0000000000000000000000000000000000000000000000000000000000000080");
+    // Not the encoding a key generator writes: y = p + 3 stands for the point with y = 3.
+    QTest::newRow("non-canonical") << QByteArray("f0ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f");
+    QTest::newRow("off the curve") << QByteArray("0200000000000000000000000000000000000000000000000000000000000000");
     QTest::newRow("too short") << QByteArray("0102");
     QTest::newRow("not hex") << QByteArray(64, 'z');
 }

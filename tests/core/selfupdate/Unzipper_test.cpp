@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,16 +74,64 @@ Run extract(const QString &archive, const QString &output)
     return run;
 }
 
-void corruptStoredContent(const QString &archive, const QByteArray &content)
+// Flips a byte of an entry's content where the archive holds it as it is (stored, or
+// incompressible data that deflate keeps in stored blocks).
+void corruptContent(const QString &archive, const QByteArray &content)
 {
     QFile file(archive);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
-    const int at = bytes.indexOf(content);
+    const QByteArray start = content.left(64);
+    const int at = bytes.indexOf(start);
     QVERIFY(at > 0);
-    bytes[at + content.size() / 2] = char(bytes[at + content.size() / 2] ^ 0x55);
+    bytes[at + start.size() / 2] = char(bytes[at + start.size() / 2] ^ 0x55);
     file.seek(0);
     file.write(bytes);
+}
+
+quint32 littleEndian32(const QByteArray &bytes, int at)
+{
+    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
+        | quint32(quint8(bytes[at + 3])) << 24;
+}
+
+// Halves the length that the local and central headers declare for the entry `name`, so its
+// data inflates past the declared length.
+void understateSize(const QString &archive, const QString &name)
+{
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray encodedName = name.toUtf8();
+    struct Header {
+        QByteArray signature;
+        int sizeAt;
+        int nameLengthAt;
+        int nameAt;
+    };
+    int patched = 0;
+    for (const Header &header : {Header{QByteArray("PK\x03\x04"), 22, 26, 30}, Header{QByteArray("PK\x01\x02"), 24, 28, 46}}) {
+        for (int at = bytes.indexOf(header.signature); at >= 0; at = bytes.indexOf(header.signature, at + 4)) {
+            const int nameLength = quint8(bytes[at + header.nameLengthAt]) | quint8(bytes[at + header.nameLengthAt + 1]) << 8;
+            if (bytes.mid(at + header.nameAt, nameLength) != encodedName)
+                continue;
+            const quint32 half = littleEndian32(bytes, at + header.sizeAt) / 2;
+            for (int i = 0; i < 4; ++i)
+                bytes[at + header.sizeAt + i] = char((half >> (8 * i)) & 0xff);
+            ++patched;
+        }
+    }
+    QCOMPARE(patched, 2);
+    file.seek(0);
+    file.write(bytes);
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    QRandomGenerator random(11);
+    random.fillRange(reinterpret_cast<quint32 *>(data.data()), size / 4);
+    return data;
 }
 
 }
@@ -156,7 +205,7 @@ void Unzipper_test::failedEntryRollsBack()
 void Unzipper_test::hostileArchives_data()
 {
     QTest::addColumn<QList<ZipEntrySpec>>("entries");
-    QTest::addColumn<QString>("damage");  // "", "truncate" or "crc"
+    QTest::addColumn<QString>("damage");  // "", "truncate", "crc" or "size"
     const ZipEntrySpec ok = ZipFixture::file(QStringLiteral("ok.txt"), "fine");
     const auto row = [&](const char *name, QList<ZipEntrySpec> entries, const QString &damage = QString()) {
         entries.prepend(ok);
@@ -184,6 +233,10 @@ void Unzipper_test::hostileArchives_data()
     ZipEntrySpec stored = ZipFixture::file(QStringLiteral("bad.bin"), QByteArray("0123456789abcdef").repeated(64));
     stored.stored = true;
     row("bad CRC", {stored}, QStringLiteral("crc"));
+    // Incompressible data lies in the deflate stream as it is, so one byte of it can be damaged.
+    row("bad CRC in deflated data", {ZipFixture::file(QStringLiteral("bad.bin"), randomBytes(200000))}, QStringLiteral("crc"));
+    row("inflates past its declared size", {ZipFixture::file(QStringLiteral("grows.bin"), QByteArray(300000, 'g'))},
+        QStringLiteral("size"));
     ZipEntrySpec secret = ZipFixture::file(QStringLiteral("secret.txt"), "hidden");
     secret.password = QStringLiteral("pass");
     row("encrypted", {secret});
@@ -205,7 +258,9 @@ void Unzipper_test::hostileArchives()
     if (damage == QLatin1String("truncate"))
         QVERIFY(QFile::resize(archive, QFileInfo(archive).size() / 2));
     else if (damage == QLatin1String("crc"))
-        corruptStoredContent(archive, entries.last().data);
+        corruptContent(archive, entries.last().data);
+    else if (damage == QLatin1String("size"))
+        understateSize(archive, entries.last().name);
     const QString output = dir.filePath(QStringLiteral("out"));
     QVERIFY(QDir().mkpath(output));
     const QMap<QString, QByteArray> before = snapshot(dir.path(), output);

@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -289,12 +290,44 @@ void StandinTest::providerPageHandsTokenToScheme()
 
 void StandinTest::latestRelease()
 {
-    const Answer answer =
-        fetch(_standin.webUrl(QStringLiteral("/projects/7/launcher_releases/latest?stage=beta&architecture=x86")));
+    // A release list of its own: the default stage has its archive, "beta" announces a build
+    // whose archive is missing, which is answered without an address.
+    QTemporaryDir releases;
+    QFile list(releases.filePath(QStringLiteral("releases.json")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write(R"({"stages": {"": {"build_number": 59, "file_name": "launcher-59.zip"},
+                              "beta": {"build_number": 60, "file_name": "launcher-60.zip"}}})");
+    list.close();
+    const QByteArray archive = contentBytes(5000);
+    QFile archiveFile(releases.filePath(QStringLiteral("launcher-59.zip")));
+    QVERIFY(archiveFile.open(QIODevice::WriteOnly));
+    archiveFile.write(archive);
+    archiveFile.close();
+    StandinProcess standin;
+    QVERIFY2(standin.start(QJsonObject{{QStringLiteral("release_dir"), releases.path()},
+                                       {QStringLiteral("releases_file"), list.fileName()}}),
+             qPrintable(standin.errorString()));
+
+    const Answer answer = fetch(standin.webUrl(QStringLiteral("/projects/7/launcher_releases/latest?architecture=x86")));
     QCOMPARE(answer.status, 200);
     const QJsonObject build = answer.json().value(QStringLiteral("build")).toObject();
     QCOMPARE(build.value(QStringLiteral("build_number")).toInt(), 59);
-    QVERIFY(build.value(QStringLiteral("file_name")).toString().startsWith(_standin.webUrl(QStringLiteral("/")).toString()));
+    const QUrl address(build.value(QStringLiteral("file_name")).toString());
+    QCOMPARE(address, standin.webUrl(QStringLiteral("/releases/launcher-59.zip")));
+    QCOMPARE(build.value(QStringLiteral("size")).toInt(), archive.size());
+    QCOMPARE(build.value(QStringLiteral("sha256")).toString().toLatin1(),
+             QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex());
+    const Answer download = fetch(address);
+    QCOMPARE(download.status, 200);
+    QCOMPARE(download.body, archive);
+
+    const Answer beta = fetch(standin.webUrl(QStringLiteral("/projects/7/launcher_releases/latest?stage=beta&architecture=x86")));
+    QCOMPARE(beta.status, 200);
+    const QJsonObject betaBuild = beta.json().value(QStringLiteral("build")).toObject();
+    QCOMPARE(betaBuild.value(QStringLiteral("build_number")).toInt(), 60);
+    QVERIFY(!betaBuild.contains(QStringLiteral("file_name")));
+    QVERIFY(!betaBuild.contains(QStringLiteral("sha256")));
+    QCOMPARE(standin.stop(), 0);
 
     const Answer unknown = fetch(_standin.webUrl(QStringLiteral("/projects/99/launcher_releases/latest")));
     QCOMPARE(unknown.status, 404);

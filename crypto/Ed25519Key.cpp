@@ -1,11 +1,11 @@
-#include "Ed25519Key.h"
+#include "crypto/Ed25519Key.h"
 
 #include <openssl/bn.h>
 
 #include <algorithm>
 #include <memory>
 
-namespace orv::dl {
+namespace orv::crypto {
 
 namespace {
 
@@ -122,4 +122,4 @@ bool Ed25519Key::isUsable(const uint8_t *key)
     return !(BN_is_zero(x.get()) && BN_is_one(y.get()));
 }
 
-} // namespace orv::dl
+} // namespace orv::crypto

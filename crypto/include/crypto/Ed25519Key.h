@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace orv::dl {
+namespace orv::crypto {
 
 class Ed25519Key {
 public:
@@ -14,4 +14,4 @@ public:
     static bool isUsable(const uint8_t *key);
 };
 
-} // namespace orv::dl
+} // namespace orv::crypto
