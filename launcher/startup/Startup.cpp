@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "startup/CommandLine.h"
+#include "startup/RunningInstance.h"
 
 #include "selfupdate/FolderReplacement.h"
 #include "services/ConfigManager.h"
@@ -81,9 +82,12 @@ int Startup::run(int argc, char *argv[])
     // The core library shows no windows: its message box is presented by the program.
     QuickMessageBox::install();
     if (!OrvCore::checkSingleInstance()) {
+        // The player meant to see the launcher: the one that runs comes to the front.
+        RunningInstance::call(RunningInstance::channelName());
         qDebug() << "Another instance is launched. Abort!";
         return 0;
     }
+
     // A self-update that was cut short (crash, kill, power loss) is undone before anything
     // else reads the launcher's files. This process may have loaded program files that were
     // just put back, so the launcher starts again from the restored ones.
@@ -95,6 +99,12 @@ int Startup::run(int argc, char *argv[])
         return 0;
     }
     FolderReplacement::recover(QDir::currentPath());
+    RunningInstance runningInstance;
+    QObject::connect(&runningInstance, &RunningInstance::called, [] {
+        qInfo() << "The launcher was started again: its window comes to the front.";
+        WindowController::instance().move2top();
+    });
+    runningInstance.listen(RunningInstance::channelName());
 
     Settings &settings = Settings::instance();
     if (commandLine.hasFlag(QStringLiteral("-autolaunch"))) {

@@ -9,7 +9,7 @@ import "../components"
 AppWindow {
     id: window
     styleKey: "update"
-    title: qsTr("Orv Launcher") + Theme.tr()
+    title: qsTr("Orv Launcher \u2014 Update") + Theme.tr()
 
     property string statusText: (updater.phase === "Downloading" ? qsTr("Downloading the launcher update\u2026")
                                  : updater.phase === "Unpacking" ? qsTr("Unpacking the launcher update\u2026")
