@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -226,10 +227,11 @@ int main(int argc, char *argv[])
     }
     QCoreApplication application(argc, argv);
     const QString dist = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString standin = QString::fromLocal8Bit(argv[2]);
-    const QString source = QString::fromLocal8Bit(argv[3]);
-    const QString certificate = QString::fromLocal8Bit(argv[4]);
-    const QString key = QString::fromLocal8Bit(argv[5]);
+    // Absolute: this process moves into the program folder below.
+    const QString standin = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString source = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
+    const QString certificate = QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath();
+    const QString key = QFileInfo(QString::fromLocal8Bit(argv[5])).absoluteFilePath();
     const int runs = argc > 6 ? std::max(1, atoi(argv[6])) : 7;
 
     QTemporaryDir work;

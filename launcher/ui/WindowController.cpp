@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 const QString loginWindowFile = QStringLiteral("qml/LoginWindow/LoginWindow.qml");
 const QString updateWindowFile = QStringLiteral("qml/LauncherUpdateWindow/LauncherUpdateWindow.qml");
@@ -105,6 +107,20 @@ void WindowController::releaseCurrentWindow()
     _window = nullptr;
 }
 
+// A window that declares "firstFrameShown" learns when its first frame is out, so that it can
+// leave work (the network layer's start-up) until the player sees it. The frame is reported
+// from the render thread: the property is set on the window's own thread.
+void WindowController::reportFirstFrame(QQuickWindow *window)
+{
+    if (window->metaObject()->indexOfProperty("firstFrameShown") < 0)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, window, [window, connection] {
+        disconnect(*connection);
+        window->setProperty("firstFrameShown", true);
+    }, Qt::QueuedConnection);
+}
+
 void WindowController::loadWindow(const QString &fileName)
 {
     qDebug() << "Create file:" << fileName;
@@ -127,6 +143,8 @@ void WindowController::onStatusChanged(QQmlComponent *component, QQmlComponent::
     if (status == QQmlComponent::Ready) {
         QObject *root = component->create();
         _window = qobject_cast<QQuickWindow *>(root);
+        if (_window)
+            reportFirstFrame(_window);
         if (!_window && root) {
             root->setParent(this);
             _otherRootObject = root;

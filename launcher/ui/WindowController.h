@@ -34,6 +34,7 @@ public:
 
 private:
     void loadWindow(const QString &fileName);
+    void reportFirstFrame(QQuickWindow *window);
     void onStatusChanged(QQmlComponent *component, QQmlComponent::Status status);
     void releaseCurrentWindow();
 
