@@ -63,7 +63,6 @@ int Startup::run(int argc, char *argv[])
     const int ownArgumentsFrom = CommandLine::qtArgumentCount(argc, argv);
     int qtArgc = ownArgumentsFrom;
     auto application = std::make_unique<QGuiApplication>(qtArgc, argv);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
     const CommandLine commandLine(QCoreApplication::arguments()
                                   + CommandLine::decodedArguments(ownArgumentsFrom, argc, argv));
     QBreakpadHandler &crashHandler = QBreakpadHandler::instance();
@@ -169,6 +168,18 @@ int Startup::run(int argc, char *argv[])
     registerQmlTypes();
 
     qInfo() << "Current build:" << BuildConfig::buildNumber;
+    // The icon file holds every size up to 256 pixels: read once the first window is drawn,
+    // it no longer holds up the first picture (the window takes the icon a moment later).
+    // A window that is never drawn still gets it.
+    auto iconSet = std::make_shared<bool>(false);
+    const auto setIcon = [iconSet] {
+        if (*iconSet)
+            return;
+        *iconSet = true;
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
+    };
+    QObject::connect(&WindowController::instance(), &WindowController::firstFrameShown, application.get(), setIcon);
+    QTimer::singleShot(1000, application.get(), setIcon);
     WindowController::instance().openStartWindow();
 #ifdef ORV_TEST_CRASH_TRIGGER
     QTimer::singleShot(0, [] { TestCrash::crashIfRequested(); });

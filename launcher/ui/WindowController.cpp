@@ -107,17 +107,18 @@ void WindowController::releaseCurrentWindow()
     _window = nullptr;
 }
 
-// A window that declares "firstFrameShown" learns when its first frame is out, so that it can
-// leave work (the network layer's start-up) until the player sees it. The frame is reported
-// from the render thread: the property is set on the window's own thread.
+// The first frame of a window is announced, and a window that declares "firstFrameShown" learns
+// of it too, so that work (the network layer's start-up) can wait until the player sees the
+// window. The frame is reported from the render thread: both happen on the window's own thread.
 void WindowController::reportFirstFrame(QQuickWindow *window)
 {
-    if (window->metaObject()->indexOfProperty("firstFrameShown") < 0)
-        return;
+    const bool declared = window->metaObject()->indexOfProperty("firstFrameShown") >= 0;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &QQuickWindow::frameSwapped, window, [window, connection] {
+    *connection = connect(window, &QQuickWindow::frameSwapped, window, [this, window, declared, connection] {
         disconnect(*connection);
-        window->setProperty("firstFrameShown", true);
+        if (declared)
+            window->setProperty("firstFrameShown", true);
+        emit firstFrameShown();
     }, Qt::QueuedConnection);
 }
 
