@@ -114,6 +114,8 @@ AppWindow {
                 height: 88
                 sourceSize: Qt.size(width, height)
                 source: Theme.img("logo")
+                // Decoded beside the first frame: the picture library is not loaded before it.
+                asynchronous: true
             }
             Text {
                 width: parent.width
