@@ -256,8 +256,10 @@ QtObject {
             return qsTr("The login or password is incorrect. Please check them and try again.")
         case "server":
             var httpStatus = /^Error transferring .* - server replied: (.*)$/.exec(detail)
-            return qsTr("The login service could not sign you in right now (%1). Please try again later.")
-                   .arg(httpStatus ? httpStatus[1] : detail)
+            var reason = httpStatus ? httpStatus[1] : detail
+            if (reason.length === 0)
+                return qsTr("Signing in failed. Please try again.")
+            return qsTr("The login service could not sign you in right now (%1). Please try again later.").arg(reason)
         case "answer":
             return qsTr("The login service sent an answer the launcher does not understand. Please try again later.")
         case "network":
