@@ -56,7 +56,7 @@ if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
 fi
 
 # Inside the X server and the D-Bus session.
-declare -A window_titles=([update]="Orv Launcher" [login]="Orv Launcher — Sign in" [main]="Orv Launcher — Main")
+declare -A window_titles=([update]="Orv Launcher — Update" [login]="Orv Launcher — Sign in" [main]="Orv Launcher")
 
 capture() {
     local window=$1 scale=$2 target=$3

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Změnit nastavení hry</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Sestavení %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 na disku</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Spouštěč Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Hledání aktualizací spouštěče…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Pokračovat</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Spouštěč Orv — Aktualizace</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Přihlášení přes Steam bylo zastaveno: přihlašovací službu Steamu na tomto počítači spouští jiný uživatel. Přihlas se svým loginem a heslem.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>Přihlašovací jméno nebo heslo není správné. Zkontrolujte je a zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>Přihlašovací služba neodpověděla včas. Zkuste to znovu.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Přihlášení se nezdařilo: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Zrušit</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Jazyk rozhraní</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Zadejte údaje ke svému účtu.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Spouštěč Orv — Hlavní</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Oprava se nezdařila</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Hra je připravena ke hraní</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Spouštěč Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Oprava dokončena: všechny soubory hry byly zkontrolovány a jsou opět v pořádku.</translation>
         </message>
     </context>
     <context>

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Spieleinstellungen ändern</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Build %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 auf dem Datenträger</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Orv-Launcher</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Suche nach Launcher-Updates…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Orv-Launcher — Aktualisierung</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Die Anmeldung mit Steam wurde abgebrochen: Der Steam-Anmeldedienst auf diesem Computer wird von einem anderen Benutzer ausgeführt. Bitte melde dich mit deinem Login und Passwort an.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>Login oder Passwort ist falsch. Bitte prüfe beides und versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>Der Anmeldedienst hat nicht rechtzeitig geantwortet. Bitte versuche es erneut.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Die Anmeldung ist fehlgeschlagen: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Sprache der Oberfläche</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Gib deine Kontodaten ein.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Orv-Launcher — Start</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Reparatur fehlgeschlagen</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Das Spiel ist bereit</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv-Launcher</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Reparatur abgeschlossen: Alle Spieldateien wurden geprüft und sind wieder vollständig.</translation>
         </message>
     </context>
     <context>

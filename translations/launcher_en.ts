@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Change game settings</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Build %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 on disk</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Orv Launcher</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Checking for launcher updates…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Continue</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Orv Launcher — Update</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>The login or password is incorrect. Please check them and try again.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>The login service did not answer in time. Please try again.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Signing in failed: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Interface language</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Enter your account details.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Orv Launcher — Main</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Repair failed</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>The game is ready to play</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv Launcher</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Repair finished: every game file was checked and is whole again.</translation>
         </message>
     </context>
     <context>

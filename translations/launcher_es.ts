@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Cambiar la configuración del juego</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Build %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 en disco</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher de Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Buscando actualizaciones del launcher…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Launcher de Orv — Actualización</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Se detuvo el inicio de sesión con Steam: el servicio de inicio de sesión de Steam de este ordenador lo ejecuta otro usuario. Inicia sesión con tu usuario y contraseña.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>El usuario o la contraseña no son correctos. Compruébalos e inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>El servicio de inicio de sesión no respondió a tiempo. Inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Error al iniciar sesión: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Idioma de la interfaz</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Introduce los datos de tu cuenta.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Launcher de Orv — Inicio</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Error en la reparación</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>El juego está listo para jugar</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher de Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Reparación terminada: se comprobaron todos los archivos del juego y vuelven a estar completos.</translation>
         </message>
     </context>
     <context>

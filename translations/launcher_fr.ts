@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Modifier les paramètres du jeu</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Build %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 sur le disque</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Lanceur Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Recherche de mises à jour du lanceur…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Continuer</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Lanceur Orv — Mise à jour</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>La connexion avec Steam a été arrêtée : le service de connexion Steam de cet ordinateur est exécuté par un autre utilisateur. Connecte-toi avec ton identifiant et ton mot de passe.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>L&apos;identifiant ou le mot de passe est incorrect. Vérifiez-les et réessayez.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>Le service de connexion n&apos;a pas répondu à temps. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>La connexion a échoué : %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Langue de l&apos;interface</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Saisissez les informations de votre compte.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Lanceur Orv — Accueil</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Échec de la réparation</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Le jeu est prêt</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Lanceur Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Réparation terminée : tous les fichiers du jeu ont été vérifiés et sont de nouveau intacts.</translation>
         </message>
     </context>
     <context>

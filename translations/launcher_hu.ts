@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Játékbeállítások módosítása</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>%1. build</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 a lemezen</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Orv indító</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Indítófrissítések keresése…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Folytatás</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Orv indító — Frissítés</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>A Steames bejelentkezés leállt: a számítógép Steam-bejelentkezési szolgáltatását egy másik felhasználó futtatja. Jelentkezz be a felhasználóneveddel és a jelszavaddal.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>A felhasználónév vagy a jelszó helytelen. Ellenőrizd őket, és próbáld újra.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>A bejelentkezési szolgáltatás nem válaszolt időben. Próbáld újra.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>A bejelentkezés sikertelen: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Mégse</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Felület nyelve</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Add meg a fiókod adatait.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Orv indító — Főoldal</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>A javítás sikertelen</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>A játék készen áll</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv indító</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>A javítás kész: a játék minden fájlja ellenőrizve, és újra ép.</translation>
         </message>
     </context>
     <context>

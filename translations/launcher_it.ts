@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Modifica le impostazioni di gioco</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Build %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 su disco</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher di Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Ricerca di aggiornamenti del launcher…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Continua</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Launcher di Orv — Aggiornamento</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>L'accesso con Steam è stato interrotto: il servizio di accesso di Steam su questo computer è eseguito da un altro utente. Accedi con il tuo login e la tua password.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>Il login o la password non sono corretti. Controllali e riprova.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>Il servizio di accesso non ha risposto in tempo. Riprova.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Accesso non riuscito: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Annulla</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Lingua dell&apos;interfaccia</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Inserisci i dati del tuo account.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Launcher di Orv — Home</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Riparazione non riuscita</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Il gioco è pronto</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher di Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Riparazione completata: tutti i file del gioco sono stati controllati e sono di nuovo integri.</translation>
         </message>
     </context>
     <context>

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>게임 설정 변경</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>빌드 %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>디스크 사용량 %1</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Orv 런처</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>런처 업데이트 확인 중…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>계속</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Orv 런처 — 업데이트</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Steam 로그인이 중단되었습니다: 이 컴퓨터의 Steam 로그인 서비스를 다른 사용자가 실행하고 있습니다. 로그인 정보와 비밀번호로 로그인하세요.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>로그인 또는 비밀번호가 올바르지 않습니다. 확인한 후 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>로그인 서비스가 제시간에 응답하지 않았습니다. 다시 시도하세요.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>로그인하지 못했습니다: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>취소</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>인터페이스 언어</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>계정 정보를 입력하세요.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Orv 런처 — 메인</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>복구 실패</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>게임을 플레이할 준비가 되었습니다</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 런처</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>복구 완료: 모든 게임 파일을 확인했으며 다시 온전합니다.</translation>
         </message>
     </context>
     <context>

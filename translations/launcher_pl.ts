@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Zmień ustawienia gry</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Kompilacja %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 na dysku</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Sprawdzanie aktualizacji launchera…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Kontynuuj</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Launcher Orv — Aktualizacja</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Logowanie przez Steam zostało przerwane: usługa logowania Steam na tym komputerze jest uruchomiona przez innego użytkownika. Zaloguj się za pomocą loginu i hasła.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>Login lub hasło są nieprawidłowe. Sprawdź je i spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>Usługa logowania nie odpowiedziała na czas. Spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Logowanie nie powiodło się: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Anuluj</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Język interfejsu</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Wprowadź dane swojego konta.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Launcher Orv — Strona główna</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Naprawa nie powiodła się</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Gra jest gotowa</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Naprawa zakończona: wszystkie pliki gry zostały sprawdzone i znów są kompletne.</translation>
         </message>
     </context>
     <context>

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Alterar configurações do jogo</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Build %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 em disco</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Launcher do Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Procurando atualizações do launcher…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Continuar</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Launcher do Orv — Atualização</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>O login com a Steam foi interrompido: o serviço de login da Steam neste computador é executado por outro usuário. Entre com seu login e sua senha.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>O login ou a senha estão incorretos. Verifique-os e tente novamente.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>O serviço de login não respondeu a tempo. Tente novamente.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Falha ao entrar: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Idioma da interface</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Informe os dados da sua conta.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Launcher do Orv — Início</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Falha na reparação</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>O jogo está pronto para jogar</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Launcher do Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Reparo concluído: todos os arquivos do jogo foram verificados e estão íntegros de novo.</translation>
         </message>
     </context>
     <context>

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>Изменить настройки игры</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>Сборка %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>%1 на диске</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Лаунчер Orv</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>Проверка обновлений лаунчера…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>Продолжить</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Лаунчер Orv — Обновление</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Вход через Steam остановлен: службу входа Steam на этом компьютере запустил другой пользователь. Войдите с помощью логина и пароля.</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>Неверный логин или пароль. Проверьте их и попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>Сервис входа не ответил вовремя. Попробуйте ещё раз.</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>Не удалось войти: %1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>Отмена</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>Язык интерфейса</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>Введите данные своей учётной записи.</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Лаунчер Orv — Главная</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>Не удалось восстановить игру</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Игра готова к запуску</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Лаунчер Orv</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>Восстановление завершено: все файлы игры проверены и снова в порядке.</translation>
         </message>
     </context>
     <context>

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>更改游戏设置</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>版本号 %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>占用磁盘 %1</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Orv 启动器</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>正在检查启动器更新…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>继续</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Orv 启动器 — 更新</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Steam 登录已停止：此电脑上的 Steam 登录服务由其他用户运行。请使用账号和密码登录。</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>登录名或密码不正确。请检查后重试。</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>登录服务未及时响应。请重试。</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>登录失败：%1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>界面语言</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>请输入您的账户信息。</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Orv 启动器 — 主页</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>修复失败</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>游戏已可以开始</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 启动器</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>修复完成：所有游戏文件均已检查并恢复完好。</translation>
         </message>
     </context>
     <context>

@@ -67,6 +67,14 @@
             <source>Change game settings</source>
             <translation>變更遊戲設定</translation>
         </message>
+        <message>
+            <source>Build %1</source>
+            <translation>版本號 %1</translation>
+        </message>
+        <message>
+            <source>%1 on disk</source>
+            <translation>佔用磁碟 %1</translation>
+        </message>
     </context>
     <context>
         <name>GameFolderDialog</name>
@@ -219,10 +227,6 @@
     <context>
         <name>LauncherUpdateWindow</name>
         <message>
-            <source>Orv Launcher</source>
-            <translation>Orv 啟動器</translation>
-        </message>
-        <message>
             <source>Checking for launcher updates…</source>
             <translation>正在檢查啟動器更新…</translation>
         </message>
@@ -269,6 +273,10 @@
         <message>
             <source>Continue</source>
             <translation>繼續</translation>
+        </message>
+        <message>
+            <source>Orv Launcher — Update</source>
+            <translation>Orv 啟動器 — 更新</translation>
         </message>
     </context>
     <context>
@@ -352,6 +360,18 @@
             <source>Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.</source>
             <translation>Steam 登入已停止：這台電腦上的 Steam 登入服務由其他使用者執行。請使用帳號和密碼登入。</translation>
         </message>
+        <message>
+            <source>The login or password is incorrect. Please check them and try again.</source>
+            <translation>登入名稱或密碼不正確。請檢查後再試一次。</translation>
+        </message>
+        <message>
+            <source>The login service did not answer in time. Please try again.</source>
+            <translation>登入服務未及時回應。請再試一次。</translation>
+        </message>
+        <message>
+            <source>Signing in failed: %1</source>
+            <translation>登入失敗：%1</translation>
+        </message>
     </context>
     <context>
         <name>LoginWindow</name>
@@ -423,6 +443,14 @@
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>Interface language</source>
+            <translation>介面語言</translation>
+        </message>
+        <message>
+            <source>Enter your account details.</source>
+            <translation>請輸入您的帳戶資料。</translation>
+        </message>
     </context>
     <context>
         <name>MainHeader</name>
@@ -453,10 +481,6 @@
     </context>
     <context>
         <name>MainWindow</name>
-        <message>
-            <source>Orv Launcher — Main</source>
-            <translation>Orv 啟動器 — 主頁</translation>
-        </message>
         <message>
             <source>Repair failed</source>
             <translation>修復失敗</translation>
@@ -592,6 +616,14 @@
         <message>
             <source>The game is ready to play</source>
             <translation>遊戲已可以開始</translation>
+        </message>
+        <message>
+            <source>Orv Launcher</source>
+            <translation>Orv 啟動器</translation>
+        </message>
+        <message>
+            <source>Repair finished: every game file was checked and is whole again.</source>
+            <translation>修復完成：所有遊戲檔案皆已檢查並恢復完整。</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 
 #include "login/HandoffAddress.h"
 #include "login/LoginAnswer.h"
+#include "login/LoginFailure.h"
 #include "login/LoginLogging.h"
 #include "login/ReplyLimits.h"
 #include "platform/SecureFile.h"
@@ -108,14 +109,14 @@ void LoginHelper::startLoginWithLoginPass(const QString &login, const QString &p
         if (reply->error() == QNetworkReply::NoError)
             return;
         qCInfo(lcLogin) << "Loading login_url failed:" << loggableError(reply->errorString(), reply->url());
-        emit loginWithLoginPassFinished(false, reply->errorString());
+        failPasswordLogin(reply);
     });
     // Also runs after an error: a refused login still carries the service's description.
     connect(reply, &QNetworkReply::finished, this, [this, reply, address] {
         reply->deleteLater();
         if (ReplyLimits::tooLarge(reply)) {
             if (reply->error() == QNetworkReply::NoError)
-                emit loginWithLoginPassFinished(false, ReplyLimits::tooLargeText());
+                failPasswordLogin(QStringLiteral("answer"), ReplyLimits::tooLargeText());
             return;
         }
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
@@ -130,20 +131,22 @@ void LoginHelper::startLoginWithLoginPass(const QString &login, const QString &p
                 onGetLoginUrlLoaded(loginUrl);
             } else {
                 qCWarning(lcLogin) << "The login address is not an https address of the login service; it is not used.";
-                emit loginWithLoginPassFinished(false, unreadableAnswer);
+                failPasswordLogin(QStringLiteral("answer"), unreadableAnswer);
             }
         }
         if (answer.contains(QStringLiteral("error"))) {
             const QString description =
                 answer.value(QStringLiteral("error")).toObject().value(QStringLiteral("description")).toString();
             qCInfo(lcLogin) << "Loading login_url failed:" << description;
-            emit loginWithLoginPassFinished(false, description);
+            // The service's status says what kind of refusal it is; its words are the detail.
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            failPasswordLogin(LoginFailure::kind(QNetworkReply::NoError, status, false), description);
         }
         // An answer that says nothing the launcher understands still ends the attempt; after a
         // network error the failure has already been reported.
         if (!understood && reply->error() == QNetworkReply::NoError) {
             qCInfo(lcLogin) << "Loading login_url failed: the answer holds neither login_url nor error.";
-            emit loginWithLoginPassFinished(false, unreadableAnswer);
+            failPasswordLogin(QStringLiteral("answer"), unreadableAnswer);
         }
     });
 }
@@ -163,14 +166,14 @@ void LoginHelper::onGetLoginUrlLoaded(const QString &url)
         if (reply->error() != QNetworkReply::NoError)
             return;
         if (ReplyLimits::tooLarge(reply)) {
-            emit loginWithLoginPassFinished(false, ReplyLimits::tooLargeText());
+            failPasswordLogin(QStringLiteral("answer"), ReplyLimits::tooLargeText());
             return;
         }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QString token = LoginAnswer::tokenFromRedirect(status, reply->rawHeader(QByteArrayLiteral("Location")));
         if (token.isEmpty()) {
             qCInfo(lcLogin) << "Loading token failed.";
-            emit loginWithLoginPassFinished(false, unreadableAnswer);
+            failPasswordLogin(QStringLiteral("answer"), unreadableAnswer);
             return;
         }
         _token = token;
@@ -179,8 +182,25 @@ void LoginHelper::onGetLoginUrlLoaded(const QString &url)
     });
     connect(reply, &QNetworkReply::errorOccurred, this, [this, reply](QNetworkReply::NetworkError) {
         qCInfo(lcLogin) << "Loading token failed:" << loggableError(reply->errorString(), reply->url());
-        emit loginWithLoginPassFinished(false, reply->errorString());
+        failPasswordLogin(reply);
     });
+}
+
+void LoginHelper::failPasswordLogin(const QString &kind, const QString &error)
+{
+    _failureKind = kind;
+    emit loginWithLoginPassFinished(false, error);
+}
+
+void LoginHelper::failPasswordLogin(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    failPasswordLogin(LoginFailure::kind(reply->error(), status, ReplyLimits::timedOut(reply)), reply->errorString());
+}
+
+QString LoginHelper::failureKind() const
+{
+    return _failureKind;
 }
 
 void LoginHelper::setTimeLimit(int milliseconds)

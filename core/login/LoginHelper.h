@@ -42,6 +42,10 @@ public:
     // Disarms the watcher: the player gave up waiting for the browser.
     Q_INVOKABLE void stopFileWatcher();
 
+    // The kind of the last failed password login ("credentials", "server", "answer", "network",
+    // "timeout", "certificate" or "unknown"), for the interface's own message; empty before one.
+    Q_INVOKABLE QString failureKind() const;
+
     PairsList socProviders() const;
 
     // How long one request may take in all before it is given up (20 s unless changed).
@@ -55,6 +59,8 @@ signals:
 
 private:
     void onGetLoginUrlLoaded(const QString &url);
+    void failPasswordLogin(const QString &kind, const QString &error);
+    void failPasswordLogin(const QNetworkReply *reply);
     PairsList processSocialProviders(const QByteArray &data) const;
     void onTokenFileChanged(const QString &path);
     void onTokenFolderChanged(const QString &folder);
@@ -66,6 +72,7 @@ private:
     QFileSystemWatcher _fileWatcher;
     QString _watchedPath;
     int _timeLimitMs;
+    QString _failureKind;
 };
 
 }

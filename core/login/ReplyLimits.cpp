@@ -9,6 +9,7 @@ namespace Quillon {
 
 namespace {
 const char *const tooLargeProperty = "orvAnswerTooLarge";
+const char *const timedOutProperty = "orvAnswerTimedOut";
 }
 
 void ReplyLimits::apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes)
@@ -18,6 +19,7 @@ void ReplyLimits::apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes)
         if (!reply->isRunning())
             return;
         qCInfo(lcLogin) << "The answer took too long; the request is cancelled.";
+        reply->setProperty(timedOutProperty, true);
         reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
@@ -33,6 +35,11 @@ void ReplyLimits::apply(QNetworkReply *reply, int timeLimitMs, qint64 maxBytes)
 bool ReplyLimits::tooLarge(const QNetworkReply *reply)
 {
     return reply->property(tooLargeProperty).toBool();
+}
+
+bool ReplyLimits::timedOut(const QNetworkReply *reply)
+{
+    return reply->property(timedOutProperty).toBool();
 }
 
 QString ReplyLimits::tooLargeText()

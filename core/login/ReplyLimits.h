@@ -19,6 +19,8 @@ public:
     // finished handler must refuse it. Such a refusal reads like the cancelled request.
     static bool tooLarge(const QNetworkReply *reply);
     static QString tooLargeText();
+    // Whether the time limit, rather than anything else, ended the reply.
+    static bool timedOut(const QNetworkReply *reply);
 };
 
 }

@@ -49,6 +49,10 @@ ORV_DL_API int dl_interrupted_job(const char *folder);
 /* Bytes per second for all connections of the jobs started from now on (0 = no limit);
  * replaces "bandwidth_limit" of downloader.json. A negative value returns to that setting. */
 ORV_DL_API void dl_set_bandwidth_limit(int64_t bytes_per_second);
+/* The build installed in folder and the bytes its files take, from the installed build's
+ * record (checked against the library's public key). 1 when known, 0 otherwise (nothing
+ * installed, no record, or a record that fails its signature); the outputs are then 0. */
+ORV_DL_API int dl_installed_build(const char *folder, int64_t *build, int64_t *bytes);
 
 #ifdef __cplusplus
 }

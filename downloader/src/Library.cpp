@@ -2,6 +2,9 @@
 
 #include "../include/orv_downloader.h"
 
+#include "Config.h"
+#include "File.h"
+
 #include "CallbackDispatcher.h"
 #include "FileSystem.h"
 #include "Folder.h"
@@ -243,6 +246,41 @@ int dl_interrupted_job(const char *folder)
         return 0;
     std::set<std::string> paths;
     return orv::dl::InterruptedJob::read(game, orv::dl::Manifest::StateFolder, paths) ? 1 : 0;
+}
+
+int dl_installed_build(const char *folder, int64_t *build, int64_t *bytes)
+{
+    if (build)
+        *build = 0;
+    if (bytes)
+        *bytes = 0;
+    if (!folder || !*folder || !orv::dl::FileSystem::status(folder).isDirectory)
+        return 0;
+    orv::dl::Config config;
+    std::string error;
+    orv::dl::Folder game;
+    orv::dl::File record;
+    if (!orv::dl::Config::load(orv::dl::Config::defaultPath(), config, error) || !game.open(folder)
+        || !record.open(game, std::string(orv::dl::Manifest::StateFolder) + "/installed.manifest", orv::dl::File::Mode::Read))
+        return 0;
+    // A record is a few megabytes even for a large game.
+    constexpr int64_t maxRecordSize = 256 * 1024 * 1024;
+    const int64_t size = record.size();
+    if (size <= 0 || size > maxRecordSize)
+        return 0;
+    std::string blob(size_t(size), '\0');
+    orv::dl::Manifest installed;
+    if (!record.readAt(0, blob.data(), blob.size())
+        || !orv::dl::Manifest::fromSignedBlob(blob, config.publicKey, installed, error))
+        return 0;
+    int64_t total = 0;
+    for (const orv::dl::FileEntry &file : installed.files)
+        total += int64_t(file.size);
+    if (build)
+        *build = int64_t(installed.build);
+    if (bytes)
+        *bytes = total;
+    return 1;
 }
 
 } // extern "C"

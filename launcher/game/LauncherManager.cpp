@@ -114,6 +114,29 @@ bool LauncherManager::gameDamaged() const
     return _gameDamaged;
 }
 
+qlonglong LauncherManager::installedBuild() const
+{
+    return _installedBuild;
+}
+
+qlonglong LauncherManager::installedSize() const
+{
+    return _installedSize;
+}
+
+void LauncherManager::refreshInstalledBuild()
+{
+    qint64 build = 0;
+    qint64 bytes = 0;
+    if (_gameInstalled)
+        WonderLoader::instance().installedBuild(Settings::instance().gamePath(), build, bytes);
+    if (build == _installedBuild && bytes == _installedSize)
+        return;
+    _installedBuild = build;
+    _installedSize = bytes;
+    emit installedBuildChanged();
+}
+
 bool LauncherManager::connectionLost() const
 {
     return _connectionLost;
@@ -409,6 +432,7 @@ void LauncherManager::onFinished()
     changeUnfinishedJob(QString());
     Settings::instance().setUnfinishedJob({});
     refreshGameDamaged();
+    refreshInstalledBuild();
     const bool clientThere = QFileInfo(clientPath()).isFile();
     if (_autolaunch && clientThere) {
         startGame();
@@ -540,4 +564,5 @@ void LauncherManager::changeGameInstalled(bool gameInstalled)
 {
     _gameInstalled = gameInstalled;
     emit gameInstalledChanged(_gameInstalled);
+    refreshInstalledBuild();
 }

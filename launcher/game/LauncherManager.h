@@ -33,6 +33,9 @@ class LauncherManager : public QObject
     Q_PROPERTY(bool gameDamaged READ gameDamaged NOTIFY gameDamagedChanged)
     // The running download has received nothing for a while: the library is reconnecting.
     Q_PROPERTY(bool connectionLost READ connectionLost NOTIFY connectionLostChanged)
+    // The build installed in the game folder and the bytes its files take; 0 while not known.
+    Q_PROPERTY(qlonglong installedBuild READ installedBuild NOTIFY installedBuildChanged)
+    Q_PROPERTY(qlonglong installedSize READ installedSize NOTIFY installedBuildChanged)
 
 public:
     static LauncherManager &instance();
@@ -75,6 +78,10 @@ public:
     Q_INVOKABLE void notifyDesktop(QString title, QString text);
     // Seconds since the running (or last) job started.
     Q_INVOKABLE int jobSeconds() const;
+    // Reads the installed build's record again (a job ended, the folder changed).
+    Q_INVOKABLE void refreshInstalledBuild();
+    qlonglong installedBuild() const;
+    qlonglong installedSize() const;
 
     void setAutolaunch(bool autolaunch);
     void setSteamAutoLogin(bool steamAutoLogin);
@@ -99,6 +106,7 @@ signals:
     void unfinishedJobChanged(QString unfinishedJob);
     void gameDamagedChanged(bool gameDamaged);
     void connectionLostChanged(bool connectionLost);
+    void installedBuildChanged();
 
 private:
     LauncherManager();
@@ -135,6 +143,8 @@ private:
     QString _unfinishedJob;
     bool _gameDamaged = false;
     bool _connectionLost = false;
+    qlonglong _installedBuild = 0;
+    qlonglong _installedSize = 0;
     QElapsedTimer _sinceProgress;  // since the running job's figures last moved
     QElapsedTimer _sinceSaved;     // since its figures were last written to the settings
     QTimer _connectionWatch;

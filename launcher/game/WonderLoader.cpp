@@ -173,6 +173,17 @@ bool WonderLoader::interruptedJob(const QString &gamePath) const
     return !gamePath.isEmpty() && dl_interrupted_job(folder.constData()) != 0;
 }
 
+bool WonderLoader::installedBuild(const QString &gamePath, qint64 &build, qint64 &bytes) const
+{
+    const QByteArray folder = gamePath.toUtf8();
+    int64_t installed = 0;
+    int64_t size = 0;
+    const bool known = !gamePath.isEmpty() && dl_installed_build(folder.constData(), &installed, &size) != 0;
+    build = known ? installed : 0;
+    bytes = known ? size : 0;
+    return known;
+}
+
 void WonderLoader::initCallbacks()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;

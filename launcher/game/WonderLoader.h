@@ -23,6 +23,8 @@ public:
     // True when a job in gamePath ended (stopped, failed or killed) after it began changing
     // the game's files, and none has completed since: the game may be damaged.
     bool interruptedJob(const QString &gamePath) const;
+    // The installed build and its files' bytes, from the library's signed record; false when unknown.
+    bool installedBuild(const QString &gamePath, qint64 &build, qint64 &bytes) const;
 
 signals:
     void progress(qlonglong done, qlonglong total, qlonglong totalSpeed);

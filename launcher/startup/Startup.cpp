@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "startup/CommandLine.h"
+#include "startup/RunningInstance.h"
 
 #include "selfupdate/FolderReplacement.h"
 #include "services/ConfigManager.h"
@@ -62,7 +63,6 @@ int Startup::run(int argc, char *argv[])
     const int ownArgumentsFrom = CommandLine::qtArgumentCount(argc, argv);
     int qtArgc = ownArgumentsFrom;
     auto application = std::make_unique<QGuiApplication>(qtArgc, argv);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
     const CommandLine commandLine(QCoreApplication::arguments()
                                   + CommandLine::decodedArguments(ownArgumentsFrom, argc, argv));
     QBreakpadHandler &crashHandler = QBreakpadHandler::instance();
@@ -81,9 +81,12 @@ int Startup::run(int argc, char *argv[])
     // The core library shows no windows: its message box is presented by the program.
     QuickMessageBox::install();
     if (!OrvCore::checkSingleInstance()) {
+        // The player meant to see the launcher: the one that runs comes to the front.
+        RunningInstance::call(RunningInstance::channelName());
         qDebug() << "Another instance is launched. Abort!";
         return 0;
     }
+
     // A self-update that was cut short (crash, kill, power loss) is undone before anything
     // else reads the launcher's files. This process may have loaded program files that were
     // just put back, so the launcher starts again from the restored ones.
@@ -95,6 +98,12 @@ int Startup::run(int argc, char *argv[])
         return 0;
     }
     FolderReplacement::recover(QDir::currentPath());
+    RunningInstance runningInstance;
+    QObject::connect(&runningInstance, &RunningInstance::called, [] {
+        qInfo() << "The launcher was started again: its window comes to the front.";
+        WindowController::instance().move2top();
+    });
+    runningInstance.listen(RunningInstance::channelName());
 
     Settings &settings = Settings::instance();
     if (commandLine.hasFlag(QStringLiteral("-autolaunch"))) {
@@ -159,6 +168,18 @@ int Startup::run(int argc, char *argv[])
     registerQmlTypes();
 
     qInfo() << "Current build:" << BuildConfig::buildNumber;
+    // The icon file holds every size up to 256 pixels: read once the first window is drawn,
+    // it no longer holds up the first picture (the window takes the icon a moment later).
+    // A window that is never drawn still gets it.
+    auto iconSet = std::make_shared<bool>(false);
+    const auto setIcon = [iconSet] {
+        if (*iconSet)
+            return;
+        *iconSet = true;
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
+    };
+    QObject::connect(&WindowController::instance(), &WindowController::firstFrameShown, application.get(), setIcon);
+    QTimer::singleShot(1000, application.get(), setIcon);
     WindowController::instance().openStartWindow();
 #ifdef ORV_TEST_CRASH_TRIGGER
     QTimer::singleShot(0, [] { TestCrash::crashIfRequested(); });

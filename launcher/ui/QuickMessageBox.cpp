@@ -1,12 +1,15 @@
 #include "ui/QuickMessageBox.h"
 
 #include "platform/MessageBox.h"
+#include "ui/FontLoader.h"
+#include "ui/UIStyleManager.h"
 
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -65,18 +68,9 @@ void QuickMessageBox::show(const QString &caption, const QString &text)
     }
 
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    const QFileInfo themed(QStringLiteral("qml/components/MessageBox.qml"));
-    if (themed.exists())
-        component.loadUrl(QUrl::fromLocalFile(themed.absoluteFilePath()));
-    else
-        component.setData(fallbackDialog, QUrl());
-    QObject *object = component.createWithInitialProperties({{QStringLiteral("caption"), caption},
-                                                             {QStringLiteral("text"), text}});
-    auto *window = qobject_cast<QQuickWindow *>(object);
+    QQuickWindow *window = create(engine, caption, text);
     if (!window) {
         qInfo().noquote() << caption + QStringLiteral(": ") + text;
-        delete object;
         return;
     }
     QEventLoop loop;
@@ -87,5 +81,24 @@ void QuickMessageBox::show(const QString &caption, const QString &text)
     window->show();
     window->requestActivate();
     loop.exec();
-    delete object;
+    delete window;
+}
+
+QQuickWindow *QuickMessageBox::create(QQmlEngine &engine, const QString &caption, const QString &text)
+{
+    // The themed box reads its colours, pictures and fonts as the launcher's windows do.
+    loadFonts(engine.rootContext());
+    engine.rootContext()->setContextProperty(QStringLiteral("UIStyleManager"), &UIStyleManager::instance());
+    QQmlComponent component(&engine);
+    const QFileInfo themed(QStringLiteral("qml/components/MessageBox.qml"));
+    if (themed.exists())
+        component.loadUrl(QUrl::fromLocalFile(themed.absoluteFilePath()));
+    else
+        component.setData(fallbackDialog, QUrl());
+    QObject *object = component.createWithInitialProperties({{QStringLiteral("caption"), caption},
+                                                             {QStringLiteral("text"), text}});
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window)
+        delete object;
+    return window;
 }

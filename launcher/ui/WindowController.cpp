@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 const QString loginWindowFile = QStringLiteral("qml/LoginWindow/LoginWindow.qml");
 const QString updateWindowFile = QStringLiteral("qml/LauncherUpdateWindow/LauncherUpdateWindow.qml");
@@ -105,6 +107,21 @@ void WindowController::releaseCurrentWindow()
     _window = nullptr;
 }
 
+// The first frame of a window is announced, and a window that declares "firstFrameShown" learns
+// of it too, so that work (the network layer's start-up) can wait until the player sees the
+// window. The frame is reported from the render thread: both happen on the window's own thread.
+void WindowController::reportFirstFrame(QQuickWindow *window)
+{
+    const bool declared = window->metaObject()->indexOfProperty("firstFrameShown") >= 0;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &QQuickWindow::frameSwapped, window, [this, window, declared, connection] {
+        disconnect(*connection);
+        if (declared)
+            window->setProperty("firstFrameShown", true);
+        emit firstFrameShown();
+    }, Qt::QueuedConnection);
+}
+
 void WindowController::loadWindow(const QString &fileName)
 {
     qDebug() << "Create file:" << fileName;
@@ -127,6 +144,8 @@ void WindowController::onStatusChanged(QQmlComponent *component, QQmlComponent::
     if (status == QQmlComponent::Ready) {
         QObject *root = component->create();
         _window = qobject_cast<QQuickWindow *>(root);
+        if (_window)
+            reportFirstFrame(_window);
         if (!_window && root) {
             root->setParent(this);
             _otherRootObject = root;

@@ -32,8 +32,14 @@ public:
     Q_INVOKABLE void exit();
     Q_INVOKABLE void move2top();
 
+signals:
+    // A window has shown its first frame (on the GUI thread): work the first picture need not
+    // wait for can start.
+    void firstFrameShown();
+
 private:
     void loadWindow(const QString &fileName);
+    void reportFirstFrame(QQuickWindow *window);
     void onStatusChanged(QQmlComponent *component, QQmlComponent::Status status);
     void releaseCurrentWindow();
 

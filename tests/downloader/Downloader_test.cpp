@@ -8,6 +8,7 @@
 #include "orv_downloader.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
@@ -154,9 +155,33 @@ private slots:
     {
         _fixture->makeBuild(3 * 1024 * 1024, 10);
         QVERIFY(_fixture->publish() > 0);
+        const QByteArray game = _fixture->gameDir().toUtf8();
+        int64_t build = -1;
+        int64_t bytes = -1;
+        QCOMPARE(dl_installed_build(game.constData(), &build, &bytes), 0);
+        QCOMPARE(build, int64_t(0));
         const Outcome outcome = run();
         QVERIFY2(outcome.finished, qPrintable(outcome.error));
         QCOMPARE(_fixture->compareTree(), QString());
+        // The installed build's record names the build and what its files take.
+        qint64 buildBytes = 0;
+        for (QDirIterator files(_fixture->buildDir(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            files.next();
+            buildBytes += files.fileInfo().size();
+        }
+        QCOMPARE(dl_installed_build(game.constData(), &build, &bytes), 1);
+        QVERIFY(build > 0);
+        QCOMPARE(bytes, int64_t(buildBytes));
+        // A record that fails its signature names nothing.
+        QFile record(_fixture->gameDir() + QStringLiteral("/.orv/installed.manifest"));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QByteArray signedRecord = record.readAll();
+        record.close();
+        ContentFixture::flipBytes(record.fileName(), signedRecord.size() / 2, 4);
+        QCOMPARE(dl_installed_build(game.constData(), &build, &bytes), 0);
+        QVERIFY(record.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        record.write(signedRecord);
+        record.close();
         QVERIFY(_phases.contains(QStringLiteral("Checking files")));
         QVERIFY(_phases.contains(QStringLiteral("Downloading")));
         QCOMPARE(_phases.last(), QStringLiteral("Applying"));

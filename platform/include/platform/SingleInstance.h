@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -17,5 +18,13 @@ SingleInstanceResult acquireSingleInstance(const std::string &name);
 
 // Releases the guard early; returns the OS error code of the release (0 on success).
 int releaseSingleInstance(void *handle);
+
+// The name of the local channel (a socket in the user's private runtime folder, or a pipe) on
+// which the process holding the guard of `name` listens for later starts; empty when none.
+std::string singleInstanceChannel(const std::string &name);
+
+// Whether the process at the other end of a connected local channel (a Unix socket's
+// descriptor, a pipe's handle) runs as the current user.
+bool localPeerIsCurrentUser(std::intptr_t channel);
 
 }

@@ -9,13 +9,17 @@ import "../components"
 AppWindow {
     id: window
     styleKey: "update"
-    title: qsTr("Orv Launcher") + Theme.tr()
+    title: qsTr("Orv Launcher \u2014 Update") + Theme.tr()
 
-    property string statusText: (updater.phase === "Downloading" ? qsTr("Downloading the launcher update\u2026")
-                                 : updater.phase === "Unpacking" ? qsTr("Unpacking the launcher update\u2026")
+    // Made once the window has shown its first frame: the network layer's start-up (proxy and
+    // bearer plugins, TLS) would otherwise delay the first picture of the launcher.
+    property QtObject updater: null
+    readonly property string updaterPhase: updater ? updater.phase : ""
+    property string statusText: (updaterPhase === "Downloading" ? qsTr("Downloading the launcher update\u2026")
+                                 : updaterPhase === "Unpacking" ? qsTr("Unpacking the launcher update\u2026")
                                  : qsTr("Checking for launcher updates\u2026")) + Theme.tr()
     // -1 while nothing is known; a server that sends no length gives a negative value too.
-    property int progress: updater.phase ? updater.progress : -1
+    property int progress: updaterPhase ? updater.progress : -1
     property int failure: -1
     property string errorText: failureText(failure) + Theme.tr()
     readonly property string versionText: typeof LauncherManager !== "undefined" && LauncherManager !== null
@@ -52,10 +56,27 @@ AppWindow {
     property bool upToDate: false
     onUpToDateChanged: if (upToDate && !logoTimer.running) proceed()
 
-    LauncherUpdater {
-        id: updater
-        onCheckingFinished: if (!needUpdate) window.upToDate = true
-        onUpdateFailed: window.failure = failure
+    Component {
+        id: updaterComponent
+        LauncherUpdater {
+            onCheckingFinished: if (!needUpdate) window.upToDate = true
+            onUpdateFailed: window.failure = failure
+        }
+    }
+    function startUpdater() {
+        if (updater !== null)
+            return
+        updater = updaterComponent.createObject(window)
+        updater.checkUpdates()
+    }
+    // Set by the window controller once the first frame is out.
+    property bool firstFrameShown: false
+    onFirstFrameShownChanged: startUpdater()
+    // A window that is never drawn (hidden, on no screen) still checks.
+    Timer {
+        interval: 500
+        running: true
+        onTriggered: window.startUpdater()
     }
     // The logo stays for a moment even when the answer comes at once, so the window never flickers.
     Timer {
@@ -64,10 +85,12 @@ AppWindow {
         running: true
         onTriggered: if (window.upToDate) window.proceed()
     }
-    Component.onCompleted: updater.checkUpdates()
     onRetryRequested: {
         failure = -1
-        updater.checkUpdates()
+        if (updater)
+            updater.checkUpdates()
+        else
+            startUpdater()
     }
 
     Item {
@@ -91,6 +114,8 @@ AppWindow {
                 height: 88
                 sourceSize: Qt.size(width, height)
                 source: Theme.img("logo")
+                // Decoded beside the first frame: the picture library is not loaded before it.
+                asynchronous: true
             }
             Text {
                 width: parent.width

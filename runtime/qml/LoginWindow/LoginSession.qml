@@ -5,7 +5,7 @@ import "../components"
 // What the login window does: signs in with login and password, through a social network
 // (the browser hands the result back through the orv: address) or through Steam, and on
 // success stores the session and opens the main window. It drives the window it is given
-// through the window's busy, errorText, statusText and socialProviders properties.
+// through the window's busy, failure, statusText and socialProviders properties.
 QtObject {
     id: session
 
@@ -21,7 +21,8 @@ QtObject {
     property QtObject passwordAttempt: null
     property string attemptLogin: ""
     property bool attemptRemember: false
-    property string pendingError: ""
+    // The last failure of the attempt: { kind, detail }.
+    property var pendingFailure: null
 
     property bool socialWaiting: false
     property bool steamWaiting: false
@@ -47,7 +48,7 @@ QtObject {
     // the attempt is over.
     property Timer failureSettleTimer: Timer {
         interval: 400
-        onTriggered: session.endPasswordAttempt(session.pendingError)
+        onTriggered: session.endPasswordAttempt(session.pendingFailure)
     }
 
     // Steam gives no answer at all when its client is not there. (A single-shot Timer already
@@ -74,16 +75,26 @@ QtObject {
             view[name] = value
     }
 
+    // The window keeps what failed, not the sentence, so that it can say it in any language.
+    function showError(kind, detail) {
+        setView("failure", { kind: kind, detail: detail })
+    }
+
+    function clearError() {
+        if (view && view.failure !== null)
+            view.failure = null
+    }
+
     // --- Login and password ---------------------------------------------------------------
 
     function signIn(login, password, remember) {
         if (passwordAttempt !== null || steamWaiting)
             return
-        setView("errorText", "")
+        clearError()
         setView("busy", true)
         attemptLogin = login
         attemptRemember = remember
-        pendingError = ""
+        pendingFailure = null
         passwordAttempt = passwordHelperComponent.createObject(session)
         passwordAttempt.loginWithLoginPassFinished.connect(onPasswordAnswer)
         passwordAttempt.startLoginWithLoginPass(login, password, remember)
@@ -100,14 +111,15 @@ QtObject {
             completeSignIn(token, attemptLogin, attemptRemember)
             return
         }
-        pendingError = readableError(error)
+        var kind = passwordAttempt.failureKind()
+        pendingFailure = { kind: kind.length > 0 ? kind : "unknown", detail: error || "" }
         failureSettleTimer.restart()
     }
 
-    function endPasswordAttempt(message) {
+    function endPasswordAttempt(failure) {
         dropPasswordAttempt()
         setView("busy", false)
-        setView("errorText", message)
+        showError(failure.kind, failure.detail)
         if (view && typeof view.passwordRejected === "function")
             view.passwordRejected()
     }
@@ -141,15 +153,14 @@ QtObject {
     function signInWithProvider(name, url, remember) {
         if (!isWebLink(url) || passwordAttempt !== null || steamWaiting)
             return
-        setView("errorText", "")
+        clearError()
         // Armed before the browser opens, so that even a very quick answer is caught.
         if (!socialHelper.startFileWatcher()) {
-            setView("errorText", qsTr("Signing in through a social network is not available on this computer right now. Please sign in with your login and password.")
-                    + Theme.tr())
+            showError("socialUnavailable", "")
             return
         }
         if (!Qt.openUrlExternally(url)) {
-            setView("errorText", qsTr("The web browser could not be opened. Please try again.") + Theme.tr())
+            showError("browser", "")
             return
         }
         socialWaiting = true
@@ -184,8 +195,7 @@ QtObject {
             return
         }
         socialHelper.stopFileWatcher()
-        setView("errorText", qsTr("Signing in with %1 did not complete. Please try again.").arg(socialProviderName)
-                + Theme.tr())
+        showError("socialIncomplete", socialProviderName)
     }
 
     // --- Steam ----------------------------------------------------------------------------
@@ -194,7 +204,7 @@ QtObject {
         if (passwordAttempt !== null || steamWaiting)
             return
         steamWaiting = true
-        setView("errorText", "")
+        clearError()
         setView("busy", true)
         setView("statusText", qsTr("Signing in with Steam\u2026") + Theme.tr())
         steamTimeout.restart()
@@ -214,17 +224,13 @@ QtObject {
             return
         }
         if (success)
-            setView("errorText", qsTr("Steam did not name an account for this game. Please sign in with your login and password.")
-                    + Theme.tr())
+            showError("steamNoAccount", "")
         else if (errorMsg === "The Steam exchange service on this computer belongs to another user.")
-            setView("errorText", qsTr("Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.")
-                    + Theme.tr())
+            showError("steamOtherUser", "")
         else if (errorMsg.length > 0)
-            setView("errorText", qsTr("Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.")
-                    + Theme.tr())
+            showError("steamUnreachable", "")
         else
-            setView("errorText", qsTr("Steam did not answer. Make sure Steam is running, or sign in with your login and password.")
-                    + Theme.tr())
+            showError("steamSilent", "")
     }
 
     // --- Common -----------------------------------------------------------------------------
@@ -239,23 +245,44 @@ QtObject {
             WindowController.openMainWindow()
     }
 
-    // What the player reads for a failure: the service's own words when it gave a reason,
-    // otherwise a sentence for the kind of network failure instead of the network layer's text.
-    function readableError(text) {
-        if (!text || text.length === 0)
-            return qsTr("Signing in failed. Please try again.") + Theme.tr()
-        if (text === "Server error.")
-            return qsTr("The login service sent an answer the launcher does not understand. Please try again later.") + Theme.tr()
-        // Qt's own texts; anything else is the service speaking.
-        if (/^(SSL handshake failed|Error creating SSL context)/.test(text))
+    // What the player reads for a failure of the given kind, in the interface language. The
+    // window keeps the kind, so the sentence follows a language switch. The service's own words
+    // (detail) are shown only where the launcher has no sentence of its own.
+    function failureMessage(kind, detail) {
+        switch (kind) {
+        case "":
+            return ""
+        case "credentials":
+            return qsTr("The login or password is incorrect. Please check them and try again.")
+        case "server":
+            var httpStatus = /^Error transferring .* - server replied: (.*)$/.exec(detail)
+            var reason = httpStatus ? httpStatus[1] : detail
+            if (reason.length === 0)
+                return qsTr("Signing in failed. Please try again.")
+            return qsTr("The login service could not sign you in right now (%1). Please try again later.").arg(reason)
+        case "answer":
+            return qsTr("The login service sent an answer the launcher does not understand. Please try again later.")
+        case "network":
+            return qsTr("The login service cannot be reached. Check your internet connection and try again.")
+        case "timeout":
+            return qsTr("The login service did not answer in time. Please try again.")
+        case "certificate":
             return qsTr("A secure connection to the login service could not be made. Check your computer's date and time, then try again.")
-                   + Theme.tr()
-        var httpStatus = /^Error transferring .* - server replied: (.*)$/.exec(text)
-        if (httpStatus)
-            return qsTr("The login service could not sign you in right now (%1). Please try again later.").arg(httpStatus[1])
-                   + Theme.tr()
-        if (/^(Connection refused|Connection closed|Remote host closed|Host .* not found|Socket operation timed out|Connection timed out|Network unreachable|Network access is disabled|Network session error|Temporary network failure|Operation canceled|Proxy |Unknown network error)/.test(text))
-            return qsTr("The login service cannot be reached. Check your internet connection and try again.") + Theme.tr()
-        return text
+        case "socialUnavailable":
+            return qsTr("Signing in through a social network is not available on this computer right now. Please sign in with your login and password.")
+        case "browser":
+            return qsTr("The web browser could not be opened. Please try again.")
+        case "socialIncomplete":
+            return qsTr("Signing in with %1 did not complete. Please try again.").arg(detail)
+        case "steamNoAccount":
+            return qsTr("Steam did not name an account for this game. Please sign in with your login and password.")
+        case "steamOtherUser":
+            return qsTr("Signing in with Steam was stopped: the Steam sign-in service on this computer is run by another user. Please sign in with your login and password.")
+        case "steamUnreachable":
+            return qsTr("Signing in with Steam failed: the game's sign-in service cannot be reached. Please try again, or sign in with your login and password.")
+        case "steamSilent":
+            return qsTr("Steam did not answer. Make sure Steam is running, or sign in with your login and password.")
+        }
+        return detail.length > 0 ? qsTr("Signing in failed: %1").arg(detail) : qsTr("Signing in failed. Please try again.")
     }
 }

@@ -3,15 +3,19 @@ import QtQuick.Controls 2.15
 import "../components"
 
 // Sign-in: login and password, social providers and Steam. The sign-in service is wired
-// through the signals and properties below: busy while a request runs, errorText for the
-// message to show, socialProviders as a list of { name, url } objects.
+// through the signals and properties below: busy while a request runs, failure for what went
+// wrong ({ kind, detail }, shown as errorText in the interface language), socialProviders as a
+// list of { name, url } objects.
 AppWindow {
     id: window
     styleKey: "login"
     title: qsTr("Orv Launcher \u2014 Sign in") + Theme.tr()
 
     property bool busy: false
-    property string errorText: ""
+    property var failure: null
+    readonly property string errorText: failure && session ? session.failureMessage(failure.kind, failure.detail) + Theme.tr() : ""
+    // A player who signed in here before and asked to be remembered.
+    property bool returningPlayer: false
     // What is going on outside the form (Steam, the browser), shown with a spinner.
     property string statusText: ""
     // The wait in statusText can be given up (the browser sign-in).
@@ -19,6 +23,7 @@ AppWindow {
     property var socialProviders: []
     // The sign-in behaviour; absent where the launcher's QML types are not registered.
     property QtObject session: null
+    readonly property bool hasLanguages: typeof LauncherManager !== "undefined" && LauncherManager !== null
     readonly property bool canSubmit: !busy && loginField.text.trim().length > 0 && passwordField.text.length > 0
 
     signal signInRequested(string login, string password, bool rememberMe)
@@ -29,7 +34,7 @@ AppWindow {
     function submit() {
         if (!canSubmit)
             return
-        errorText = ""
+        failure = null
         signInRequested(loginField.text.trim(), passwordField.text, rememberMeBox.checked)
     }
 
@@ -48,6 +53,7 @@ AppWindow {
         if (typeof Settings !== "undefined" && Settings !== null && Settings.rememberMe()) {
             loginField.text = Settings.login()
             rememberMeBox.checked = true
+            returningPlayer = loginField.text.length > 0
         }
         if (loginField.text.length > 0)
             passwordField.forceActiveFocus()
@@ -142,7 +148,7 @@ AppWindow {
                     x: (formScroller.width - width) / 2
                     y: Math.max(Theme.spacing.xxl, (formScroller.contentHeight - height) / 2)
                     // Escape leaves a wait for the browser, or else clears the message.
-                    Keys.onEscapePressed: window.statusCancellable ? window.statusCancelRequested() : window.errorText = ""
+                    Keys.onEscapePressed: window.statusCancellable ? window.statusCancelRequested() : window.failure = null
 
                     Column {
                         id: form
@@ -162,8 +168,10 @@ AppWindow {
                                 wrapMode: Text.Wrap
                             }
                             Text {
+                                objectName: "greeting"
                                 width: parent.width
-                                text: qsTr("Welcome back! Enter your account details.") + Theme.tr()
+                                text: window.returningPlayer ? qsTr("Welcome back! Enter your account details.") + Theme.tr()
+                                                             : qsTr("Enter your account details.") + Theme.tr()
                                 color: Theme.colors.textMuted
                                 font.family: Theme.fontRegular
                                 font.pixelSize: Theme.type.body
@@ -240,8 +248,12 @@ AppWindow {
                                 anchors.left: parent.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, parent.width - forgotLink.width - Theme.spacing.m)
+                                objectName: "rememberMeBox"
                                 text: qsTr("Remember me") + Theme.tr()
                                 enabled: !window.busy
+                                // Enter signs in from every field of the form.
+                                Keys.onReturnPressed: window.submit()
+                                Keys.onEnterPressed: window.submit()
                             }
                             LinkText {
                                 id: forgotLink
@@ -333,6 +345,20 @@ AppWindow {
                                 text: qsTr("Create an account") + Theme.tr()
                                 url: Theme.link("linkCreateAccount")
                             }
+                        }
+
+                        // The interface language can be chosen before signing in.
+                        SelectField {
+                            id: languageField
+                            objectName: "languageField"
+                            width: parent.width
+                            visible: window.hasLanguages
+                            label: qsTr("Interface language") + Theme.tr()
+                            model: window.hasLanguages ? LauncherManager.languageList() : []
+                            textRole: "name"
+                            valueRole: "code"
+                            Component.onCompleted: if (typeof Settings !== "undefined" && Settings !== null) selectValue(Settings.languageCode())
+                            onActivated: LauncherManager.setAppLanguage(currentValue)
                         }
                     }
                 }

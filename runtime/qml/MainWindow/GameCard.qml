@@ -1,11 +1,15 @@
 import QtQuick 2.15
 import "../components"
+import "../components/Format.js" as Format
 
 // Where the game lives on this computer, with a way to the settings that change it.
 Card {
     id: card
     property string gamePath: ""
     property bool installed: false
+    // The installed build and the bytes its files take (0 while not known).
+    property real installedBuild: 0
+    property real installedSize: 0
     signal settingsRequested()
     implicitHeight: column.implicitHeight + 2 * Theme.spacing.l
 
@@ -36,6 +40,17 @@ Card {
                 font.pixelSize: Theme.type.body
                 elide: Text.ElideRight
             }
+        }
+        Text {
+            objectName: "installedBuildText"
+            visible: card.installed && card.installedBuild > 0
+            width: parent.width
+            text: qsTr("Build %1").arg(card.installedBuild) + " \u00b7 " + qsTr("%1 on disk").arg(Format.bytes(card.installedSize))
+                  + Theme.tr()
+            color: Theme.colors.textMuted
+            font.family: Theme.fontRegular
+            font.pixelSize: Theme.type.small
+            wrapMode: Text.Wrap
         }
         Row {
             visible: card.gamePath.length > 0

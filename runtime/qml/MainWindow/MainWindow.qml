@@ -9,7 +9,7 @@ import "../components/WebAddress.js" as WebAddress
 AppWindow {
     id: window
     styleKey: "main"
-    title: qsTr("Orv Launcher \u2014 Main") + Theme.tr()
+    title: qsTr("Orv Launcher") + Theme.tr()
 
     readonly property var manager: typeof LauncherManager !== "undefined" ? LauncherManager : null
     readonly property var settings: typeof Settings !== "undefined" ? Settings : null
@@ -37,6 +37,8 @@ AppWindow {
     // Set once the player has chosen to quit while a job runs.
     property bool quitConfirmed: false
     property string runningJob: ""
+    // The job that ended well last, until the next one starts: a repair says it is done.
+    property string finishedJob: ""
     property string failedJob: ""
     property string jobErrorTitle: ""
     property string jobError: ""
@@ -75,6 +77,7 @@ AppWindow {
         failedJob = ""
         jobError = ""
         offline = false
+        finishedJob = ""
         if (action === "play") {
             manager.startGame()
             return
@@ -135,6 +138,7 @@ AppWindow {
         function onLoadingFinished() {
             window.notifyIfAway(qsTr("The game is ready to play"), "")
             window.gameUpToDate = true
+            window.finishedJob = window.runningJob
             window.runningJob = ""
             // Enter now starts the game.
             footer.actionButton.forceActiveFocus()
@@ -165,6 +169,8 @@ AppWindow {
     // checks again whatever an interrupted job may have touched. A job the player paused, and
     // an install that did not finish, wait for Resume instead.
     Component.onCompleted: {
+        if (manager)
+            manager.refreshInstalledBuild()
         if (!manager || actionInProgress)
             return
         if (unfinishedJob.length > 0 && (paused || !gameInstalled))
@@ -297,6 +303,8 @@ AppWindow {
                 width: parent.width
                 gamePath: window.gameFolder
                 installed: window.gameInstalled
+                installedBuild: window.manager ? window.manager.installedBuild : 0
+                installedSize: window.manager ? window.manager.installedSize : 0
                 onSettingsRequested: window.openSettings()
             }
 
@@ -357,6 +365,7 @@ AppWindow {
         loadingSpeed: window.manager ? window.manager.loadingSpeed : 0
         versionText: window.manager ? window.manager.version : ""
         statusText: window.gameDamaged ? qsTr("The last job did not finish: the game files may be damaged.") + Theme.tr()
+                    : window.gameInstalled && window.finishedJob === "repair" ? qsTr("Repair finished: every game file was checked and is whole again.") + Theme.tr()
                     : window.gameInstalled ? qsTr("Ready to play") + Theme.tr()
                     : qsTr("The game is not installed yet") + Theme.tr()
         errorTitle: window.failedJob.length > 0 ? window.jobErrorTitle : ""
@@ -422,8 +431,6 @@ AppWindow {
             folderDialog.target = "settings"
             folderDialog.openAt(settingsPanel.gamePath)
         }
-        // The interface switches language as soon as one is picked.
-        onLanguageChosen: if (window.manager) window.manager.setAppLanguage(code)
     }
 
     UninstallDialog {

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import "../components"
 
 // Side panel with the player's settings. The window fills the fields before it opens the
-// panel and stores them on saveRequested; Escape or Cancel closes without saving.
+// panel and stores them on saveRequested; Escape or Cancel closes without saving (the
+// interface language included).
 Drawer {
     id: panel
     property alias gamePath: gameFolderField.text
@@ -15,7 +16,6 @@ Drawer {
     property string languageCode: ""
     signal saveRequested()
     signal browseGameFolderRequested()
-    signal languageChosen(string code)
 
     edge: Qt.RightEdge
     width: Math.min(Theme.size.settingsPanelWidth, parent ? parent.width * 0.9 : Theme.size.settingsPanelWidth)
@@ -118,14 +118,15 @@ Drawer {
                 }
 
                 SectionLabel { text: qsTr("Language") + Theme.tr() }
+                // Like every other field, the language takes effect on Save.
                 SelectField {
                     id: languageField
+                    objectName: "languageField"
                     width: parent.width
                     label: qsTr("Interface language") + Theme.tr()
                     model: panel.languages
                     textRole: "name"
                     valueRole: "code"
-                    onActivated: panel.languageChosen(currentValue)
                 }
 
                 // Hidden while the downloader has no peer-to-peer source: the switch would do nothing.

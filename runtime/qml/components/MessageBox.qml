@@ -35,6 +35,7 @@ Window {
             spacing: Theme.spacing.m
             Image {
                 id: icon
+                objectName: "messageIcon"
                 width: Theme.size.icon + 4
                 height: width
                 sourceSize: Qt.size(width, height)
@@ -53,6 +54,7 @@ Window {
         }
         Text {
             id: body
+            objectName: "messageText"
             anchors.top: header.bottom
             anchors.topMargin: Theme.spacing.m
             width: parent.width

@@ -185,6 +185,7 @@ void LoginHelperPasswordTest::standinWithUntrustedCertificate()
     QCOMPARE(emissions.size(), 1);
     QVERIFY(!emissions.first().success);
     QVERIFY2(emissions.first().error.startsWith(QLatin1String("SSL handshake failed")), qPrintable(emissions.first().error));
+    QCOMPARE(helper.failureKind(), QStringLiteral("certificate"));
     QVERIFY(helper.token().isNull());
 }
 
@@ -200,6 +201,7 @@ void LoginHelperPasswordTest::standinNotRunning()
     QCOMPARE(emissions.size(), 1);
     QVERIFY(!emissions.first().success);
     QCOMPARE(emissions.first().error, QStringLiteral("Connection refused"));
+    QCOMPARE(helper.failureKind(), QStringLiteral("network"));
 }
 
 bool LoginHelperPasswordTest::makeUntrustedCertificate(QString &certificate, QString &key)
@@ -334,16 +336,22 @@ void LoginHelperPasswordTest::serviceErrorAnswer_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("emissionCount");
+    QTest::addColumn<QString>("kind");
 
     // With an HTTP error status the network error comes first; the description is the last word.
-    QTest::newRow("401 with description") << 401 << 2;
-    QTest::newRow("200 with description") << 200 << 1;
+    QTest::newRow("401 with description") << 401 << 2 << "credentials";
+    QTest::newRow("403 with description") << 403 << 2 << "credentials";
+    QTest::newRow("503 with description") << 503 << 2 << "server";
+    // A refusal the launcher has no sentence for: the service's words are all there is.
+    QTest::newRow("400 with description") << 400 << 2 << "unknown";
+    QTest::newRow("200 with description") << 200 << 1 << "unknown";
 }
 
 void LoginHelperPasswordTest::serviceErrorAnswer()
 {
     QFETCH(int, status);
     QFETCH(int, emissionCount);
+    QFETCH(QString, kind);
 
     ScriptedHttpServer server;
     QVERIFY(server.listenHttpsAsLoginService());
@@ -357,6 +365,7 @@ void LoginHelperPasswordTest::serviceErrorAnswer()
     for (const Emission &emission : emissions)
         QVERIFY(!emission.success);
     QCOMPARE(emissions.last().error, QStringLiteral("Invalid login or password."));
+    QCOMPARE(helper.failureKind(), kind);
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(helper.token().isNull());
 }
@@ -421,6 +430,7 @@ void LoginHelperPasswordTest::unreadableAnswerEndsInFailure()
     QVERIFY2(!emissions.isEmpty(), "the attempt never ended");
     QVERIFY(!emissions.last().success);
     QCOMPARE(emissions.last().error, lastError);
+    QCOMPARE(helper.failureKind(), QStringLiteral("answer"));
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(helper.token().isNull());
 }
@@ -480,6 +490,7 @@ void LoginHelperPasswordTest::stalledServiceEndsInFailure()
     QCOMPARE(emissions.size(), 1);
     QVERIFY(!emissions.first().success);
     QCOMPARE(emissions.first().error, QStringLiteral("Operation canceled"));
+    QCOMPARE(helper.failureKind(), QStringLiteral("timeout"));
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
@@ -536,6 +547,7 @@ void LoginHelperPasswordTest::leafSignedWithBuiltinKeyIsRefused()
     QCOMPARE(emissions.size(), 1);
     QVERIFY(!emissions.first().success);
     QVERIFY2(emissions.first().error.startsWith(QLatin1String("SSL handshake failed")), qPrintable(emissions.first().error));
+    QCOMPARE(helper.failureKind(), QStringLiteral("certificate"));
     QVERIFY(server.requests().isEmpty());
 }
 

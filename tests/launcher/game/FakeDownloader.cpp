@@ -75,6 +75,8 @@ struct FakeState
     bool holdStop = false;
     std::condition_variable stopReleased;
     std::string interruptedFolder;
+    int64_t installedBuild = 0;
+    int64_t installedBytes = 0;
     int64_t bandwidthLimit = -1;
     dl_finished_callback finished = nullptr;
     dl_error_callback error = nullptr;
@@ -187,6 +189,24 @@ int dl_interrupted_job(const char *folder)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     return folder && !state().interruptedFolder.empty() && state().interruptedFolder == folder ? 1 : 0;
+}
+
+int dl_installed_build(const char *folder, int64_t *build, int64_t *bytes)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    const bool known = folder && *folder && state().installedBuild > 0;
+    if (build)
+        *build = known ? state().installedBuild : 0;
+    if (bytes)
+        *bytes = known ? state().installedBytes : 0;
+    return known ? 1 : 0;
+}
+
+void fake_dl_set_installed_build(int64_t build, int64_t bytes)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().installedBuild = build;
+    state().installedBytes = bytes;
 }
 
 void dl_set_bandwidth_limit(int64_t bytesPerSecond)

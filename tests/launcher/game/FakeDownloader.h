@@ -34,6 +34,9 @@ FAKE_DL_API uint64_t fake_dl_callback_thread(void);
 // dl_interrupted_job answers 1 for this folder from now on (NULL or "" for none).
 FAKE_DL_API void fake_dl_set_interrupted(const char *folder);
 
+// dl_installed_build answers this build and size for any folder from now on (build 0: none).
+FAKE_DL_API void fake_dl_set_installed_build(int64_t build, int64_t bytes);
+
 // The last value given to dl_set_bandwidth_limit (-1 before the first call).
 FAKE_DL_API int64_t fake_dl_bandwidth_limit(void);
 

@@ -5,6 +5,7 @@
 #include "services/Settings.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,6 +30,9 @@ private slots:
     void typedSettingsFolderIsOnlyCreatedWhenConfirmed();
     void peerToPeerSwitchIsHidden();
     void bandwidthLimitReachesTheNextJob();
+    void finishedRepairSaysSo();
+    void languageTakesEffectOnSave();
+    void gameCardShowsTheInstalledBuild();
 
 private:
     void finishRunningJob();
@@ -261,6 +265,75 @@ void GameAreaJobsTest::bandwidthLimitReachesTheNextJob()
     _fixture.call("startAction", QStringLiteral("repair"));
     QCOMPARE(MainWindowFixture::startCalls(), (QStringList {"update", "repair"}));
     QCOMPARE(fake_dl_bandwidth_limit(), 512LL * 1024);
+}
+
+void GameAreaJobsTest::finishedRepairSaysSo()
+{
+    QVERIFY(_fixture.open());
+    finishRunningJob();
+    QTRY_COMPARE(_fixture.buttonText(), QStringLiteral("Play"));
+    QCOMPARE(_fixture.footer()->property("statusText").toString(), QStringLiteral("Ready to play"));
+
+    _fixture.call("startAction", QStringLiteral("repair"));
+    finishRunningJob();
+    QTRY_COMPARE(_fixture.buttonText(), QStringLiteral("Play"));
+    QCOMPARE(_fixture.footer()->property("statusText").toString(),
+             QStringLiteral("Repair finished: every game file was checked and is whole again."));
+    // The next job ends the message.
+    _fixture.call("startAction", QStringLiteral("update"));
+    finishRunningJob();
+    QTRY_COMPARE(_fixture.footer()->property("statusText").toString(), QStringLiteral("Ready to play"));
+}
+
+void GameAreaJobsTest::languageTakesEffectOnSave()
+{
+    const QString before = Settings::instance().languageCode();
+    QVERIFY(_fixture.open());
+    finishRunningJob();
+    QObject *panel = _fixture.child(QStringLiteral("settingsPanel"));
+    QObject *field = _fixture.child(QStringLiteral("languageField"));
+    QVERIFY(panel && field);
+    const QString chosen = before == QStringLiteral("de") ? QStringLiteral("fr") : QStringLiteral("de");
+
+    // Picked, then Cancel: nothing changes.
+    for (const bool save : {false, true}) {
+        _fixture.call("openSettings");
+        QTRY_VERIFY(panel->property("opened").toBool());
+        QObject *combo = field->property("combo").value<QObject *>();
+        int index = -1;
+        QVERIFY(QMetaObject::invokeMethod(combo, "indexOfValue", Q_RETURN_ARG(int, index), Q_ARG(QVariant, chosen)));
+        QVERIFY(index >= 0);
+        field->setProperty("currentIndex", index);
+        QVERIFY(QMetaObject::invokeMethod(field, "activated", Q_ARG(int, index)));
+        QCOMPARE(Settings::instance().languageCode(), before);
+        if (save) {
+            panel->setProperty("languageCode", chosen);
+            _fixture.call("saveSettings");
+        } else {
+            QMetaObject::invokeMethod(panel, "close");
+        }
+        QTRY_VERIFY(!panel->property("opened").toBool() || save);
+        QCOMPARE(Settings::instance().languageCode(), save ? chosen : before);
+    }
+    LauncherManager::instance().setAppLanguage(before.isEmpty() ? QStringLiteral("en") : before);
+}
+
+void GameAreaJobsTest::gameCardShowsTheInstalledBuild()
+{
+    fake_dl_set_installed_build(412, 5LL * 1024 * 1024 * 1024);
+    QVERIFY(_fixture.open());
+    finishRunningJob();
+    auto *text = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("installedBuildText")));
+    QVERIFY(text);
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->property("text").toString(), QStringLiteral("Build 412 \u00b7 5.0 GB on disk"));
+
+    // A job that ends with another build on disk shows that one.
+    fake_dl_set_installed_build(413, 6LL * 1024 * 1024 * 1024);
+    _fixture.call("startAction", QStringLiteral("repair"));
+    finishRunningJob();
+    QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Build 413 \u00b7 6.0 GB on disk"));
+    fake_dl_set_installed_build(0, 0);
 }
 
 QTEST_MAIN(GameAreaJobsTest)

@@ -63,6 +63,9 @@ private slots:
         QVERIFY(second->output().contains(QStringLiteral("Another instance is launched. Abort!")));
         QVERIFY(!second->output().contains(QStringLiteral("Use --updated flag!")));
         QVERIFY(!QFile::exists(_work->filePath(QStringLiteral("launcher_log.txt"))));
+        // The launcher that runs was asked to show itself.
+        QVERIFY2(first->waitForOutput(QStringLiteral("The launcher was started again: its window comes to the front.")),
+                 qPrintable(first->output()));
     }
 
     void copyInAnotherFolderRunsBesideTheFirst()

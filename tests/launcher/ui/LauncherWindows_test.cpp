@@ -164,7 +164,9 @@ void LauncherWindowsTest::windowLoadsWithoutWarnings()
     QVERIFY(window);
     QTest::qWait(100);
     QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
-    QVERIFY(!window->title().isEmpty());
+    // Each window has a title of its own, with the product's name and no word from the code.
+    QVERIFY(window->title().startsWith(QLatin1String("Orv Launcher")));
+    QVERIFY2(!window->title().contains(QLatin1String("Main")), qPrintable(window->title()));
     QVERIFY(window->minimumWidth() > 0 && window->minimumHeight() > 0);
     QVERIFY(window->width() >= window->minimumWidth() && window->height() >= window->minimumHeight());
 }
@@ -197,7 +199,9 @@ void LauncherWindowsTest::loginWindowWorksFromKeyboard()
     QCOMPARE(signIn.count(), 1);
     QCOMPARE(signIn.at(0), (QVariantList{QStringLiteral("player"), QStringLiteral("secret"), true}));
 
-    window->setProperty("errorText", QStringLiteral("Wrong password."));
+    window->setProperty("failure", QVariantMap{{QStringLiteral("kind"), QStringLiteral("credentials")},
+                                               {QStringLiteral("detail"), QString()}});
+    QVERIFY(!window->property("errorText").toString().isEmpty());
     QTest::keyClick(window, Qt::Key_Escape);
     QCOMPARE(window->property("errorText").toString(), QString());
 }
@@ -266,9 +270,14 @@ void LauncherWindowsTest::textsFollowLanguageSwitch()
             ++translated;
     }
     QVERIFY2(translated > 0, qPrintable(after.join(QLatin1String(" | "))));
+    // The language picker names each language the same way in every language.
+    QStringList languageNames;
+    for (const QVariant &language : LauncherManager::instance().languageList().toList())
+        languageNames.append(language.toMap().value(QStringLiteral("name")).toString());
     for (const QString &text : before) {
         // Texts of the player's data (login name, version, percent) are not translated.
-        if (!text.isEmpty() && !text.startsWith(QLatin1Char('[')) && text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
+        if (!text.isEmpty() && !text.startsWith(QLatin1Char('[')) && !languageNames.contains(text)
+            && text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))))
             QVERIFY2(!after.contains(text) || text == QLatin1String("orv"), qPrintable(QStringLiteral("not translated again: ") + text));
     }
     emit LauncherManager::instance().emptyStringChanged(QString());

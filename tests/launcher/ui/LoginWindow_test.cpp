@@ -9,6 +9,7 @@
 #include "services/OrvCore.h"
 #include "services/Settings.h"
 #include "services/UrlsManager.h"
+#include "game/LauncherManager.h"
 #include "startup/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
@@ -22,6 +23,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,6 +61,13 @@ QString currentTitle()
     return window ? window->title() : QString();
 }
 
+// The main window is the one with the game's footer.
+bool mainWindowShown()
+{
+    QQuickWindow *window = WindowController::instance().currentWindow();
+    return window && window->findChild<QObject *>(QStringLiteral("gameFooter"));
+}
+
 }
 
 class LoginWindowTest : public QObject
@@ -82,6 +91,11 @@ private slots:
     void rememberedSessionSkipsLogin_data();
     void rememberedSessionSkipsLogin();
     void signOutReturnsToLogin();
+    void greetingForFirstStart_data();
+    void greetingForFirstStart();
+    void enterOnRememberMeSignsIn();
+    void failureFollowsLanguageSwitch();
+    void languageChosenOnLoginWindow();
 
 private:
     QQuickWindow *openLoginWindow();
@@ -191,7 +205,7 @@ void LoginWindowTest::signInOpensMainWindow()
     QVERIFY(window->property("busy").toBool());
 
     QTRY_VERIFY_WITH_TIMEOUT(currentTitle() != loginTitle && !currentTitle().isEmpty(), 10000);
-    QVERIFY(currentTitle().contains(QLatin1String("Main")));
+    QVERIFY(mainWindowShown());
     QCOMPARE(Settings::instance().token(), QStringLiteral("5a1b7c"));
     QCOMPARE(Settings::instance().login(), QStringLiteral("player"));
     QCOMPARE(Settings::instance().rememberMe(), true);
@@ -209,8 +223,12 @@ void LoginWindowTest::failureMessage_data()
     QTest::addColumn<bool>("serviceDown");
     QTest::addColumn<QString>("message");
 
+    // The launcher's own sentence, translated, not the service's English words.
     QTest::newRow("wrong password") << 401 << QByteArray(R"({"error": {"description": "Invalid login or password."}})")
-                                    << false << "Invalid login or password.";
+                                    << false << "The login or password is incorrect. Please check them and try again.";
+    // A refusal the launcher has no sentence for keeps the service's words as the detail.
+    QTest::newRow("unknown refusal") << 400 << QByteArray(R"({"error": {"description": "Account locked."}})")
+                                     << false << "Signing in failed: Account locked.";
     QTest::newRow("HTTP error without reason") << 500 << QByteArray() << false
                                                << "The login service could not sign you in right now (Internal Server Error). "
                                                   "Please try again later.";
@@ -258,7 +276,7 @@ void LoginWindowTest::serviceErrorThenToken()
     QVERIFY(window);
     QSignalSpy errorChanged(window, SIGNAL(errorTextChanged()));
     signInFromKeyboard(window, false);
-    QTRY_VERIFY_WITH_TIMEOUT(currentTitle().contains(QLatin1String("Main")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
     QCOMPARE(errorChanged.count(), 0);
     QCOMPARE(Settings::instance().token(), QStringLiteral("77aa"));
     QCOMPARE(Settings::instance().rememberMe(), false);
@@ -300,7 +318,7 @@ void LoginWindowTest::socialSignInThroughBrowser()
     // The browser ends at the orv: address; the second launcher hands it over through the file.
     QVERIFY(platform::writePrivateFileNoFollow(QFile::encodeName(OrvCore::tokenFilePath()).toStdString(),
                                                "orv://token=88d1&email=nimbus%40orv.test"));
-    QTRY_VERIFY_WITH_TIMEOUT(currentTitle().contains(QLatin1String("Main")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
     QCOMPARE(Settings::instance().token(), QStringLiteral("88d1"));
     QCOMPARE(Settings::instance().login(), QStringLiteral("nimbus@orv.test"));
     QCOMPARE(Settings::instance().rememberMe(), false);
@@ -351,7 +369,7 @@ void LoginWindowTest::socialWaitCanBeLeft()
     QVERIFY(platform::writePrivateFileNoFollow(QFile::encodeName(OrvCore::tokenFilePath()).toStdString(),
                                                "orv://token=late&email=nimbus%40orv.test"));
     QTest::qWait(500);
-    QVERIFY(!currentTitle().contains(QLatin1String("Main")));
+    QVERIFY(!mainWindowShown());
     QVERIFY(Settings::instance().token().isEmpty());
 }
 
@@ -378,7 +396,7 @@ void LoginWindowTest::rememberedSessionSkipsLogin_data()
     QTest::addColumn<bool>("remember");
     QTest::addColumn<QString>("expectedWindow");
 
-    QTest::newRow("remembered") << "3f3f" << true << "Main";
+    QTest::newRow("remembered") << "3f3f" << true << "Orv Launcher";
     QTest::newRow("token without remember-me") << "3f3f" << false << "Sign in";
     QTest::newRow("remember-me without token") << "" << true << "Sign in";
 }
@@ -395,6 +413,7 @@ void LoginWindowTest::rememberedSessionSkipsLogin()
     const QString updateTitle = currentTitle();
     QTRY_VERIFY_WITH_TIMEOUT(currentTitle() != updateTitle && !currentTitle().isEmpty(), 10000);
     QVERIFY2(currentTitle().contains(expectedWindow), qPrintable(currentTitle()));
+    QCOMPARE(mainWindowShown(), remember && !token.isEmpty());
 }
 
 void LoginWindowTest::signOutReturnsToLogin()
@@ -419,6 +438,86 @@ void LoginWindowTest::signOutReturnsToLogin()
     QTRY_VERIFY_WITH_TIMEOUT(currentTitle().contains(QLatin1String("Sign in")), 5000);
     QVERIFY(Settings::instance().token().isEmpty());
     QCOMPARE(Settings::instance().rememberMe(), false);
+}
+
+void LoginWindowTest::greetingForFirstStart_data()
+{
+    QTest::addColumn<QString>("rememberedLogin");
+    QTest::addColumn<bool>("welcomeBack");
+    QTest::newRow("first start") << QString() << false;
+    QTest::newRow("remembered login") << "player" << true;
+}
+
+void LoginWindowTest::greetingForFirstStart()
+{
+    QFETCH(QString, rememberedLogin);
+    QFETCH(bool, welcomeBack);
+    Settings::instance().setLogin(rememberedLogin);
+    Settings::instance().setRememberMe(!rememberedLogin.isEmpty());
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QObject *greeting = window->findChild<QObject *>(QStringLiteral("greeting"));
+    QVERIFY(greeting);
+    QCOMPARE(greeting->property("text").toString().contains(QLatin1String("Welcome back")), welcomeBack);
+}
+
+void LoginWindowTest::enterOnRememberMeSignsIn()
+{
+    answerWithToken("c0ffee");
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    typeText(window, QStringLiteral("player"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    typeText(window, QStringLiteral("secret"));
+    QTest::keyClick(window, Qt::Key_Tab);
+    auto *rememberMe = window->findChild<QQuickItem *>(QStringLiteral("rememberMeBox"));
+    QVERIFY(rememberMe && rememberMe->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 10000);
+    QCOMPARE(Settings::instance().rememberMe(), true);
+}
+
+void LoginWindowTest::failureFollowsLanguageSwitch()
+{
+    // The translations as they lie beside the program.
+    QFile::remove(QStringLiteral("translations"));
+    QVERIFY(QFile::link(qEnvironmentVariable("ORV_BINARY_DIR") + QStringLiteral("/translations"), QStringLiteral("translations")));
+    _service->setResponse(loginPath, ScriptedHttpServer::jsonResponse(401, R"({"error": {"description": "Invalid login or password."}})"));
+    LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    signInFromKeyboard(window, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->property("busy").toBool(), 10000);
+    const QString english = window->property("errorText").toString();
+    QCOMPARE(english, QStringLiteral("The login or password is incorrect. Please check them and try again."));
+
+    LauncherManager::instance().setAppLanguage(QStringLiteral("ru"));
+    const QString russian = window->property("errorText").toString();
+    LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
+    QVERIFY2(russian.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))), qPrintable(russian));
+    QCOMPARE(window->property("errorText").toString(), english);
+}
+
+void LoginWindowTest::languageChosenOnLoginWindow()
+{
+    LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
+    QQuickWindow *window = openLoginWindow();
+    QVERIFY(window);
+    QObject *field = window->findChild<QObject *>(QStringLiteral("languageField"));
+    QVERIFY(field);
+    QVERIFY(field->property("visible").toBool());
+    QObject *combo = field->property("combo").value<QObject *>();
+    QVERIFY(combo);
+    QCOMPARE(combo->property("currentValue").toString(), QStringLiteral("en"));
+    int german = -1;
+    QVERIFY(QMetaObject::invokeMethod(combo, "indexOfValue", Q_RETURN_ARG(int, german), Q_ARG(QVariant, QStringLiteral("de"))));
+    QVERIFY(german >= 0);
+    // As picking an entry does.
+    field->setProperty("currentIndex", german);
+    QVERIFY(QMetaObject::invokeMethod(field, "activated", Q_ARG(int, german)));
+    QCOMPARE(Settings::instance().languageCode(), QStringLiteral("de"));
+    LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
 }
 
 QTEST_MAIN(LoginWindowTest)

@@ -44,6 +44,7 @@ private slots:
     void rootObjectThatIsNotAWindow();
     void failedLoadThenWorkingLoad();
     void switchKeepsEventLoopAndExitEndsIt();
+    void firstFrameIsReported();
 
 private:
     void writeFile(const char *relativePath, const QByteArray &content);
@@ -262,6 +263,23 @@ void WindowControllerTest::switchKeepsEventLoopAndExitEndsIt()
     QCOMPARE(seenAfterSwitches, QStringLiteral("main"));
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     QVERIFY(lastWindowClosed.count() >= 1);
+}
+
+void WindowControllerTest::firstFrameIsReported()
+{
+    // A window may wait for its first frame before it starts slower work.
+    writeFile(loginFile, "import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                         "Window { width: 200; height: 100; visible: true; property bool firstFrameShown: false }\n");
+    QSignalSpy shown(_controller.get(), &WindowController::firstFrameShown);
+    _controller->openLoginWindow();
+    QQuickWindow *window = _controller->currentWindow();
+    QVERIFY(window);
+    QVERIFY(shown.wait());
+    QVERIFY(window->property("firstFrameShown").toBool());
+    // Once per window.
+    window->update();
+    QVERIFY(!shown.wait(300));
+    QCOMPARE(shown.count(), 1);
 }
 
 QTEST_MAIN(WindowControllerTest)

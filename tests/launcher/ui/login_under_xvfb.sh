@@ -136,7 +136,7 @@ echo "login_under_xvfb: saved $shots/login-failed.png"
 # The password field is selected again: the right password replaces the wrong one.
 xdotool type --delay 20 "$demo_password"
 xdotool key Return
-main_window=$(wait_for_window "Main") || fail "the main window did not appear after signing in"
+main_window=$(wait_for_window "^Orv Launcher") || fail "the main window did not appear after signing in"
 wait_until_drawn "$main_window" || fail "the main window was never drawn"
 import -window "$main_window" "$shots/login-main-window.png" 2>/dev/null \
     && echo "login_under_xvfb: saved $shots/login-main-window.png"
