@@ -8,6 +8,7 @@
 #ifndef ORV_DOWNLOADER_H
 #define ORV_DOWNLOADER_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #if defined(_WIN32)
@@ -49,6 +50,17 @@ ORV_DL_API int dl_interrupted_job(const char *folder);
 /* Bytes per second for all connections of the jobs started from now on (0 = no limit);
  * replaces "bandwidth_limit" of downloader.json. A negative value returns to that setting. */
 ORV_DL_API void dl_set_bandwidth_limit(int64_t bytes_per_second);
+/* Fetches the channel's latest release and works out what dl_start_update(token, folder)
+ * would need, without starting a job and without changing anything on disk (a missing
+ * folder is not created). Blocks for the release check with its time limits and a short
+ * retry budget (seconds): call it off the program's interface thread. It may run beside a
+ * job; dl_shutdown ends it early. Returns 1 with download_bytes (to fetch; chunks that
+ * files in the folder already hold are not counted), disk_bytes (free space the update
+ * needs) and free_bytes (available where the folder is or would be, -1 when unknown).
+ * Otherwise returns 0 with a message in error (cut to error_size bytes with its NUL; empty
+ * when ended by dl_shutdown), and free_bytes still set when known. Pointers may be NULL. */
+ORV_DL_API int dl_query_install_size(const char *token, const char *folder, int64_t *download_bytes,
+                                     int64_t *disk_bytes, int64_t *free_bytes, char *error, size_t error_size);
 
 #ifdef __cplusplus
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
@@ -313,6 +314,52 @@ private slots:
         QVERIFY2(outcome.error.contains(message), qPrintable(outcome.error));
         QVERIFY(!QFile::exists(outside));
         QCOMPARE(_fixture->compareTree(), QString());  // build 2 stays installed
+    }
+
+    // What the install dialog shows: the release measured against the folder, nothing written.
+    void measuresAnUpdateWithoutTouchingTheFolder()
+    {
+        _fixture->makeBuild(4 * 1024 * 1024, 15);
+        const qint64 published = _fixture->publish();
+        QVERIFY(published > 0);
+        const QByteArray game = _fixture->gameDir().toUtf8();
+        const qint64 margin = 16 * 1024 * 1024;
+        int64_t download = -2;
+        int64_t disk = -2;
+        int64_t free = -2;
+        char error[256] = "unchanged";
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, error, sizeof error), 1);
+        QCOMPARE(qint64(download), published);
+        QCOMPARE(qint64(disk), 4 * 1024 * 1024 + qint64(sizeof "#!/bin/sh\necho demo\n") - 1 + margin);
+        QVERIFY(free > 0);
+        QCOMPARE(QString::fromUtf8(error), QString());
+        QVERIFY2(!QFileInfo::exists(_fixture->gameDir()), "the measurement created the game folder");
+
+        // Installed: nothing to fetch. A lost file counts; its chunks on disk elsewhere do not.
+        QVERIFY(run().finished);
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, nullptr, 0), 1);
+        QCOMPARE(download, int64_t(0));
+        QCOMPARE(qint64(disk), margin);
+        QVERIFY(QFile::remove(_fixture->gameDir() + QStringLiteral("/maps/one.map")));
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, nullptr, 0), 1);
+        QVERIFY2(download > 0 && qint64(download) <= published / 4, qPrintable(QString::number(download)));
+        QCOMPARE(qint64(disk), 512 * 1024 + margin);
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/maps/one.map")));
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/.orv/journal")));
+
+        // A refused token and an unreachable server: a message, the free space all the same.
+        QCOMPARE(dl_query_install_size("wrong", game.constData(), &download, &disk, &free, error, sizeof error), 0);
+        QVERIFY2(QString::fromUtf8(error).contains(QStringLiteral("token")), error);
+        _fixture->writeConfig(QStringLiteral("http://127.0.0.1:9/content/"));
+        QElapsedTimer timer;
+        timer.start();
+        char shortError[8];
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, shortError,
+                                       sizeof shortError), 0);
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(QByteArray(shortError), QByteArray("Cannot "));
+        QCOMPARE(download, int64_t(-1));
+        QVERIFY(free > 0);
     }
 
     void unreachableServerFailsWithinSeconds()
