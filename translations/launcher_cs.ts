@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Nainstalovat</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Zjišťuje se velikost stahování…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Nedostatek volného místa: hra potřebuje %1 na tomto disku a volných je %2. Uvolněte místo nebo vyberte jinou složku.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Velikost stahování se nepodařilo zjistit; na tomto disku je volných %1. Místo se znovu ověří, než se cokoli zapíše.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Velikost stahování se nepodařilo zjistit. Místo se znovu ověří, než se cokoli zapíše.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Stahování: %1 · Potřebné místo: %2 · Volné: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Installieren</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Downloadgröße wird geprüft…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Nicht genug freier Speicher: Das Spiel braucht %1 auf diesem Laufwerk, frei sind %2. Gib Speicher frei oder wähle einen anderen Ordner.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Die Downloadgröße konnte nicht geprüft werden; auf diesem Laufwerk sind %1 frei. Der Speicher wird erneut geprüft, bevor etwas geschrieben wird.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Die Downloadgröße konnte nicht geprüft werden. Der Speicher wird erneut geprüft, bevor etwas geschrieben wird.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Benötigter Speicher: %2 · Frei: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

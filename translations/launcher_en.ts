@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Install</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Checking the download size…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>The download size could not be checked. The space is checked again before anything is written.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Disk space needed: %2 · Free: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

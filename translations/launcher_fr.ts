@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Installer</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Vérification de la taille du téléchargement…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Espace libre insuffisant : le jeu a besoin de %1 sur ce disque et %2 sont libres. Libérez de l'espace ou choisissez un autre dossier.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>La taille du téléchargement n'a pas pu être vérifiée ; %1 sont libres sur ce disque. L'espace est vérifié à nouveau avant toute écriture.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>La taille du téléchargement n'a pas pu être vérifiée. L'espace est vérifié à nouveau avant toute écriture.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Téléchargement : %1 · Espace disque nécessaire : %2 · Libre : %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Telepítés</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>A letöltési méret ellenőrzése…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Nincs elég szabad hely: a játéknak %1 kell ezen a lemezen, és %2 szabad. Szabadíts fel helyet, vagy válassz másik mappát.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>A letöltési méretet nem sikerült ellenőrizni; ezen a lemezen %1 szabad. A helyet újra ellenőrizzük, mielőtt bármit írnánk.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>A letöltési méretet nem sikerült ellenőrizni. A helyet újra ellenőrizzük, mielőtt bármit írnánk.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Letöltés: %1 · Szükséges hely: %2 · Szabad: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Installa</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Verifica della dimensione del download…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Spazio libero insufficiente: il gioco richiede %1 su questo disco e ne sono liberi %2. Libera spazio o scegli un'altra cartella.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Non è stato possibile verificare la dimensione del download; su questo disco sono liberi %1. Lo spazio viene verificato di nuovo prima di scrivere qualsiasi cosa.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Non è stato possibile verificare la dimensione del download. Lo spazio viene verificato di nuovo prima di scrivere qualsiasi cosa.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Spazio necessario: %2 · Libero: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Zainstaluj</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Sprawdzanie rozmiaru pobierania…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Za mało wolnego miejsca: gra potrzebuje %1 na tym dysku, a wolne jest %2. Zwolnij miejsce lub wybierz inny folder.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Nie udało się sprawdzić rozmiaru pobierania; na tym dysku wolne jest %1. Miejsce zostanie sprawdzone ponownie, zanim cokolwiek zostanie zapisane.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Nie udało się sprawdzić rozmiaru pobierania. Miejsce zostanie sprawdzone ponownie, zanim cokolwiek zostanie zapisane.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Pobieranie: %1 · Potrzebne miejsce: %2 · Wolne: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

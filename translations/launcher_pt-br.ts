@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Instalar</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Verificando o tamanho do download…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Espaço livre insuficiente: o jogo precisa de %1 neste disco e há %2 livres. Libere espaço ou escolha outra pasta.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Não foi possível verificar o tamanho do download; há %1 livres neste disco. O espaço é verificado de novo antes de gravar qualquer coisa.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Não foi possível verificar o tamanho do download. O espaço é verificado de novo antes de gravar qualquer coisa.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Espaço necessário: %2 · Livre: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>Установить</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Проверка размера загрузки…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Недостаточно свободного места: игре нужно %1 на этом диске, а свободно %2. Освободите место или выберите другую папку.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Не удалось проверить размер загрузки; на этом диске свободно %1. Место будет проверено ещё раз, прежде чем что-либо будет записано.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Не удалось проверить размер загрузки. Место будет проверено ещё раз, прежде чем что-либо будет записано.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Загрузка: %1 · Нужно места: %2 · Свободно: %3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

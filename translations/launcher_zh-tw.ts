@@ -215,6 +215,26 @@
             <source>Install</source>
             <translation>安裝</translation>
         </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>正在檢查下載大小…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>可用空間不足：遊戲在此磁碟上需要 %1，而可用空間為 %2。請釋放空間或選擇其他資料夾。</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>無法檢查下載大小；此磁碟可用空間為 %1。寫入任何內容之前會再次檢查空間。</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>無法檢查下載大小。寫入任何內容之前會再次檢查空間。</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>下載：%1 · 所需磁碟空間：%2 · 可用：%3</translation>
+        </message>
     </context>
     <context>
         <name>LauncherUpdateWindow</name>

@@ -44,6 +44,7 @@ LauncherManager::LauncherManager()
     WonderLoader::instance().initLibrary();
     restoreUnfinishedJob();
     refreshGameDamaged();
+    connect(&WonderLoader::instance(), &WonderLoader::installMeasured, this, &LauncherManager::installMeasured);
     _connectionWatch.setInterval(1000);
     connect(&_connectionWatch, &QTimer::timeout, this, &LauncherManager::checkConnection);
 }
@@ -243,6 +244,12 @@ void LauncherManager::notifyDesktop(QString title, QString text)
     QThreadPool::globalInstance()->start([title, text] {
         platform::showDesktopNotification("Orv Launcher", title.toStdString(), text.toStdString());
     });
+}
+
+void LauncherManager::measureInstall(QString folder)
+{
+    if (!folder.trimmed().isEmpty())
+        WonderLoader::instance().measureInstall(folder.trimmed());
 }
 
 int LauncherManager::jobSeconds() const

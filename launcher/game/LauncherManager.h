@@ -73,6 +73,8 @@ public:
     Q_INVOKABLE bool isConnectionFailure(QString errorMsg) const;
     // A message in the desktop's notification area, sent without waiting for the desktop.
     Q_INVOKABLE void notifyDesktop(QString title, QString text);
+    // What installing into folder needs, answered by installMeasured.
+    Q_INVOKABLE void measureInstall(QString folder);
     // Seconds since the running (or last) job started.
     Q_INVOKABLE int jobSeconds() const;
 
@@ -99,6 +101,9 @@ signals:
     void unfinishedJobChanged(QString unfinishedJob);
     void gameDamagedChanged(bool gameDamaged);
     void connectionLostChanged(bool connectionLost);
+    // Bytes to download, free disk space needed and free (-1 = unknown); error empty when known.
+    void installMeasured(QString folder, qlonglong downloadBytes, qlonglong diskBytes, qlonglong freeBytes,
+                         QString error);
 
 private:
     LauncherManager();

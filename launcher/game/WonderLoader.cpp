@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <memory>
 #include <mutex>
@@ -109,6 +110,14 @@ void onExtra()
 {
 }
 
+// The measurements' own threads: the library ends a running one at shutdown, so waiting for
+// them then is short (Qt's global pool would be waited for before that, at application exit).
+QThreadPool &measurementThreads()
+{
+    static QThreadPool *pool = new QThreadPool;
+    return *pool;
+}
+
 }
 
 WonderLoader &WonderLoader::instance()
@@ -121,6 +130,7 @@ WonderLoader::~WonderLoader()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
     dl_shutdown();
+    measurementThreads().waitForDone();
 }
 
 void WonderLoader::initLibrary()
@@ -171,6 +181,21 @@ bool WonderLoader::interruptedJob(const QString &gamePath) const
 {
     const QByteArray folder = gamePath.toUtf8();
     return !gamePath.isEmpty() && dl_interrupted_job(folder.constData()) != 0;
+}
+
+void WonderLoader::measureInstall(const QString &folder)
+{
+    const QByteArray token = Quillon::Settings::instance().token().toUtf8();
+    const QByteArray path = folder.toUtf8();
+    measurementThreads().start([folder, token, path] {
+        int64_t download = -1;
+        int64_t disk = -1;
+        int64_t free = -1;
+        char message[512] = "";
+        dl_query_install_size(token.constData(), path.constData(), &download, &disk, &free, message, sizeof message);
+        const QString error = QString::fromUtf8(message);
+        deliver([=] { emit WonderLoader::instance().installMeasured(folder, download, disk, free, error); });
+    });
 }
 
 void WonderLoader::initCallbacks()

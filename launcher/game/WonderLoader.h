@@ -23,12 +23,18 @@ public:
     // True when a job in gamePath ended (stopped, failed or killed) after it began changing
     // the game's files, and none has completed since: the game may be damaged.
     bool interruptedJob(const QString &gamePath) const;
+    // Asks the library, off the GUI thread, what installing or updating into folder needs;
+    // answers through installMeasured. Bounded by the library's time limits; ended by shutdown.
+    void measureInstall(const QString &folder);
 
 signals:
     void progress(qlonglong done, qlonglong total, qlonglong totalSpeed);
     void phaseChanged(QString phase);
     void finished();
     void error(QString error);
+    // Figures in bytes (-1 = unknown); error is empty when the figures are known.
+    void installMeasured(QString folder, qlonglong downloadBytes, qlonglong diskBytes, qlonglong freeBytes,
+                         QString error);
 
 private:
     WonderLoader() = default;

@@ -154,6 +154,9 @@ AppWindow {
                                  unreachable ? qsTr("The content server cannot be reached. Check your internet connection and try again.")
                                  : errorMsg.length > 0 ? errorMsg : qsTr("The download stopped with an unknown error."), job)
         }
+        function onInstallMeasured(folder, downloadBytes, diskBytes, freeBytes, error) {
+            installDialog.showMeasurement(folder, downloadBytes, diskBytes, freeBytes, error)
+        }
         function onGameStartFailed(clientPath) {
             window.reportFailure(qsTr("The game could not be started"),
                                  qsTr("The game client %1 is missing or cannot be run. Repair the game to restore it.").arg(clientPath),
@@ -436,6 +439,7 @@ AppWindow {
         objectName: "installDialog"
         onClosed: footer.actionButton.forceActiveFocus()
         onFolderEdited: existingGame = window.manager ? window.manager.locateGame(folder) : false
+        onMeasureRequested: if (window.manager) window.manager.measureInstall(folder)
         onBrowseRequested: {
             folderDialog.target = "install"
             folderDialog.openAt(installDialog.folder)
