@@ -30,6 +30,10 @@ typedef void (*dl_error_callback)(const char *message);          /* message may 
 typedef void (*dl_progress_callback)(int64_t done, int64_t total, int64_t bytes_per_second);
 typedef void (*dl_phase_callback)(const char *phase);            /* phase may be NULL */
 typedef void (*dl_extra_callback)(void);
+/* lost 1: nothing comes from the content server: attempt requests failed in a row and wait
+ * for their retry (0 while a transfer only stalls); after max_attempts the job fails.
+ * lost 0: data flows again. */
+typedef void (*dl_connection_callback)(int lost, int attempt, int max_attempts);
 
 ORV_DL_API void dl_shutdown(void);
 ORV_DL_API void dl_init(void);
@@ -40,6 +44,9 @@ ORV_DL_API void dl_set_phase_callback(dl_phase_callback callback);
 ORV_DL_API void dl_set_progress_callback(dl_progress_callback callback);
 ORV_DL_API void dl_set_finished_callback(dl_finished_callback callback);
 ORV_DL_API void dl_set_extra_callback(dl_extra_callback callback);
+/* Optional: the connection's state while a job runs, from the callback thread, when it changes
+ * (sampled with the progress). A lost connection ends with lost 0, a phase change or the job's outcome. */
+ORV_DL_API void dl_set_connection_callback(dl_connection_callback callback);
 ORV_DL_API void dl_start_update(const char *token, const char *folder);
 ORV_DL_API void dl_start_repair(const char *token, const char *folder);
 ORV_DL_API void dl_stop(void);

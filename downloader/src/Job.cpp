@@ -113,6 +113,7 @@ bool Job::loadSettings()
     }
     if (_control.bandwidthLimit >= 0)
         _config.bandwidthLimit = _control.bandwidthLimit;
+    _control.maxRetries = _config.maxRetries;
     if (_token.find_first_of("\r\n") != std::string::npos) {
         fail("The login token is not valid.");
         return false;

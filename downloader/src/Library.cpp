@@ -51,6 +51,7 @@ public:
         _dispatcher.setError(nullptr);
         _dispatcher.setProgress(nullptr);
         _dispatcher.setPhase(nullptr);
+        _dispatcher.setConnection(nullptr);
     }
 
     void start(Job::Kind kind, const char *token, const char *folder)
@@ -234,6 +235,11 @@ void dl_set_finished_callback(dl_finished_callback callback)
 void dl_set_extra_callback(dl_extra_callback)
 {
     // Accepted for the launcher's sake; this library has nothing to report through it.
+}
+
+void dl_set_connection_callback(dl_connection_callback callback)
+{
+    library().dispatcher().setConnection(callback);
 }
 
 void dl_start_update(const char *token, const char *folder)

@@ -225,6 +225,47 @@ private slots:
                  qPrintable(QString::number(_downloadTotal)));
     }
 
+    // The library says when it is reconnecting and how often it tried; a server that stays
+    // away ends the job with a message that says the connection was lost.
+    void reportsALostConnectionWhileItRetries_data()
+    {
+        QTest::addColumn<QJsonObject>("faultFields");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("two failures") << QJsonObject{{"status", 503}, {"count", 4}} << true;
+        QTest::newRow("stalled transfer") << QJsonObject{{"stall_after_bytes", 100000}, {"stall_ms", 7000}, {"count", 1}}
+                                          << true;
+        QTest::newRow("server gone") << QJsonObject{{"status", 503}, {"count", -1}} << false;
+    }
+
+    void reportsALostConnectionWhileItRetries()
+    {
+        QFETCH(QJsonObject, faultFields);
+        QFETCH(bool, succeeds);
+        _fixture->makeBuild(3 * 1024 * 1024, 45);
+        QVERIFY(_fixture->publish() > 0);
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"max_retries", 3}, {"low_speed_seconds", 10}});
+        QVERIFY(_standin.addFault(fault(faultFields)));
+        QSignalSpy connection(&DownloaderEvents::instance(), &DownloaderEvents::connectionChanged);
+        const Outcome outcome = run();
+        QCOMPARE(outcome.finished, succeeds);
+        QTRY_VERIFY(!connection.isEmpty());
+        QCOMPARE(connection.first().at(0).toBool(), true);
+        int highestAttempt = 0;
+        for (const QList<QVariant> &report : connection) {
+            highestAttempt = std::max(highestAttempt, report.at(1).toInt());
+            QCOMPARE(report.at(2).toInt(), 3);
+        }
+        if (succeeds) {
+            QCOMPARE(connection.last().at(0).toBool(), false);  // data came again
+            QCOMPARE(_fixture->compareTree(), QString());
+            QVERIFY(highestAttempt <= 2);
+        } else {
+            QCOMPARE(highestAttempt, 3);
+            QVERIFY2(outcome.error.startsWith(QStringLiteral("The connection to the content server was lost: 4 attempts failed (HTTP 503")),
+                     qPrintable(outcome.error));
+        }
+    }
+
     void survivesServerFaults_data()
     {
         QTest::addColumn<QJsonObject>("faultFields");

@@ -86,6 +86,7 @@ struct FakeState
     dl_error_callback error = nullptr;
     dl_progress_callback progress = nullptr;
     dl_phase_callback phase = nullptr;
+    dl_connection_callback connection = nullptr;
 };
 
 // Never destroyed, like the real library: the program shuts the library down from its own
@@ -170,6 +171,13 @@ void dl_set_finished_callback(dl_finished_callback callback)
 }
 
 void dl_set_extra_callback(dl_extra_callback /*callback*/) { record("set_extra_callback"); }
+
+void dl_set_connection_callback(dl_connection_callback callback)
+{
+    record("set_connection_callback");
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().connection = callback;
+}
 
 void dl_start_update(const char *token, const char *folder) { startJob("start_update", token, folder); }
 void dl_start_repair(const char *token, const char *folder) { startJob("start_repair", token, folder); }
@@ -311,6 +319,14 @@ void fake_dl_report_error(const char *message)
     reporter().post([text = copyText(message)] {
         if (auto callback = registered(&FakeState::error))
             callback(text ? text->c_str() : nullptr);
+    });
+}
+
+void fake_dl_report_connection(int lost, int attempt, int maxAttempts)
+{
+    reporter().post([=] {
+        if (auto callback = registered(&FakeState::connection))
+            callback(lost, attempt, maxAttempts);
     });
 }
 

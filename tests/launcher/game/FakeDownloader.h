@@ -48,6 +48,7 @@ FAKE_DL_API void fake_dl_report_progress(int64_t done, int64_t total, int64_t by
 FAKE_DL_API void fake_dl_report_phase(const char *phase);
 FAKE_DL_API void fake_dl_report_finished(void);
 FAKE_DL_API void fake_dl_report_error(const char *message);
+FAKE_DL_API void fake_dl_report_connection(int lost, int attempt, int maxAttempts);
 // Blocks until every report asked for so far has been delivered.
 FAKE_DL_API void fake_dl_flush(void);
 
