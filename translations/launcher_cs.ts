@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Spojení ztraceno, obnovuje se…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Spojení ztraceno, obnovuje se (pokus %1 z %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Hra je připravena ke hraní</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Spojení s obsahovým serverem se přerušilo a nepodařilo se ho obnovit. Zkontrolujte připojení k internetu a stiskněte Zkusit znovu: stahování bude pokračovat tam, kde skončilo.</translation>
         </message>
     </context>
     <context>

@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Verbindung verloren, neuer Versuch…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Verbindung verloren, neuer Versuch (%1 von %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Das Spiel ist bereit</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Die Verbindung zum Inhaltsserver ist abgebrochen und konnte nicht wiederhergestellt werden. Prüfe deine Internetverbindung und drücke Erneut versuchen: Der Download geht dort weiter, wo er aufgehört hat.</translation>
         </message>
     </context>
     <context>

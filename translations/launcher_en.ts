@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Connection lost, reconnecting…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Connection lost, reconnecting (attempt %1 of %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>The game is ready to play</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</translation>
         </message>
     </context>
     <context>

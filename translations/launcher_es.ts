@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Conexión perdida, reconectando…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Conexión perdida, reconectando (intento %1 de %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>El juego está listo para jugar</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Se perdió la conexión con el servidor de contenido y no se pudo restablecer. Comprueba tu conexión a internet y pulsa Reintentar: la descarga continuará desde donde se detuvo.</translation>
         </message>
     </context>
     <context>

@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Connexion perdue, reconnexion…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Connexion perdue, reconnexion (tentative %1 sur %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Le jeu est prêt</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>La connexion au serveur de contenu a été perdue et n'a pas pu être rétablie. Vérifiez votre connexion Internet et appuyez sur Réessayer : le téléchargement reprendra là où il s'est arrêté.</translation>
         </message>
     </context>
     <context>

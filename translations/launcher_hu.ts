@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>A kapcsolat megszakadt, újracsatlakozás…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>A kapcsolat megszakadt, újracsatlakozás (%1. próbálkozás, összesen %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>A játék készen áll</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>A kapcsolat a tartalomszerverrel megszakadt, és nem sikerült helyreállítani. Ellenőrizd az internetkapcsolatot, és nyomd meg az Újra gombot: a letöltés ott folytatódik, ahol abbamaradt.</translation>
         </message>
     </context>
     <context>

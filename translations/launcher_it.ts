@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Connessione persa, riconnessione…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Connessione persa, riconnessione (tentativo %1 di %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Il gioco è pronto</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>La connessione al server dei contenuti si è interrotta e non è stato possibile ripristinarla. Controlla la connessione a internet e premi Riprova: il download riprenderà da dove si è fermato.</translation>
         </message>
     </context>
     <context>

@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>연결이 끊어졌습니다. 다시 연결하는 중…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>연결이 끊겼습니다. 다시 연결하는 중(%2회 중 %1회째)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>게임을 플레이할 준비가 되었습니다</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>콘텐츠 서버와의 연결이 끊겼고 복구하지 못했습니다. 인터넷 연결을 확인한 뒤 다시 시도를 누르세요. 다운로드는 멈춘 지점부터 이어집니다.</translation>
         </message>
     </context>
     <context>

@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Utracono połączenie, ponowne łączenie…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Utracono połączenie, ponowne łączenie (próba %1 z %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Gra jest gotowa</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Utracono połączenie z serwerem treści i nie udało się go przywrócić. Sprawdź połączenie z internetem i naciśnij Ponów: pobieranie będzie kontynuowane od miejsca, w którym się zatrzymało.</translation>
         </message>
     </context>
     <context>

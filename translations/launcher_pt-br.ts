@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Conexão perdida, reconectando…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Conexão perdida, reconectando (tentativa %1 de %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>O jogo está pronto para jogar</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>A conexão com o servidor de conteúdo foi perdida e não pôde ser restabelecida. Verifique sua conexão com a internet e pressione Tentar novamente: o download continua de onde parou.</translation>
         </message>
     </context>
     <context>

@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Соединение потеряно, переподключение…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Соединение потеряно, переподключение (попытка %1 из %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>Игра готова к запуску</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Соединение с сервером контента потеряно, и восстановить его не удалось. Проверьте подключение к интернету и нажмите «Повторить»: загрузка продолжится с того места, где остановилась.</translation>
         </message>
     </context>
     <context>

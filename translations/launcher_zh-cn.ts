@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>连接已断开，正在重新连接…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>连接已断开，正在重新连接（第 %1 次，共 %2 次）…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>游戏已可以开始</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>与内容服务器的连接已断开且无法恢复。请检查网络连接并点击“重试”：下载会从中断处继续。</translation>
         </message>
     </context>
     <context>

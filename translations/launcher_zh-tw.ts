@@ -165,6 +165,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>連線中斷，正在重新連線…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>連線已中斷，正在重新連線（第 %1 次，共 %2 次）…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -612,6 +616,10 @@
         <message>
             <source>The game is ready to play</source>
             <translation>遊戲已可以開始</translation>
+        </message>
+        <message>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>與內容伺服器的連線已中斷且無法恢復。請檢查網路連線並按下「重試」：下載會從中斷處繼續。</translation>
         </message>
     </context>
     <context>

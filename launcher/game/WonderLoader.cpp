@@ -110,6 +110,11 @@ void onExtra()
 {
 }
 
+void onConnection(int lost, int attempt, int maxAttempts)
+{
+    deliver([=] { emit WonderLoader::instance().connectionChanged(lost != 0, attempt, maxAttempts); });
+}
+
 // The measurements' own threads: the library ends a running one at shutdown, so waiting for
 // them then is short (Qt's global pool would be waited for before that, at application exit).
 QThreadPool &measurementThreads()
@@ -211,4 +216,5 @@ void WonderLoader::registerCallbacks()
     dl_set_progress_callback(&onProgress);
     dl_set_phase_callback(&onPhase);
     dl_set_extra_callback(&onExtra);
+    dl_set_connection_callback(&onConnection);
 }

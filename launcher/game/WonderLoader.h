@@ -32,6 +32,9 @@ signals:
     void phaseChanged(QString phase);
     void finished();
     void error(QString error);
+    // The library lost the content server (lost) and is on its attempt of maxAttempts
+    // (0 while a transfer only stalls), or has it back.
+    void connectionChanged(bool lost, int attempt, int maxAttempts);
     // Figures in bytes (-1 = unknown); error is empty when the figures are known.
     void installMeasured(QString folder, qlonglong downloadBytes, qlonglong diskBytes, qlonglong freeBytes,
                          QString error);

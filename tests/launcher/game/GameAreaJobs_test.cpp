@@ -23,6 +23,7 @@ private slots:
     void cleanup();
     void stoppedRepairNeverShowsReady();
     void offlineUpdateOffersPlayBesideRetry();
+    void lostConnectionShowsReconnectingThenAPlainMessage();
     void closingDuringADownloadAsks();
     void autolaunchWithoutClientShowsTheError();
     void failureMessageGoesWithTheFolder();
@@ -135,6 +136,40 @@ void GameAreaJobsTest::offlineUpdateOffersPlayBesideRetry()
     _fixture.clickActionButton();
     QCOMPARE(MainWindowFixture::startCalls(), QStringList {"update"});
     QTRY_VERIFY(!play->isVisible());
+}
+
+void GameAreaJobsTest::lostConnectionShowsReconnectingThenAPlainMessage()
+{
+    QVERIFY(_fixture.open());
+    auto *phase = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("jobPhaseText")));
+    auto *speed = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("jobSpeedText")));
+    auto *timeLeft = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("jobTimeLeftText")));
+    QVERIFY(phase && speed && timeLeft);
+    fake_dl_report_phase("Downloading");
+    fake_dl_report_progress(30, 100, 10);
+    QTRY_VERIFY(speed->isVisible() && timeLeft->isVisible());
+
+    // While the library reconnects: its attempts, and neither a speed nor a time left.
+    fake_dl_report_connection(1, 2, 8);
+    QTRY_COMPARE(phase->property("text").toString(), QStringLiteral("Connection lost, reconnecting (attempt 2 of 8)\u2026"));
+    QVERIFY(!speed->isVisible());
+    QVERIFY(!timeLeft->isVisible());
+    fake_dl_report_connection(0, 0, 8);
+    fake_dl_report_progress(40, 100, 10);
+    QTRY_COMPARE(phase->property("text").toString(), QStringLiteral("Downloading"));
+    QTRY_VERIFY(speed->isVisible() && timeLeft->isVisible());
+
+    // The retries' end: plain words, Retry, and the installed build (untouched) can be played.
+    QSignalSpy failed(&LauncherManager::instance(), &LauncherManager::loadingFailed);
+    fake_dl_report_connection(1, 8, 8);
+    fake_dl_report_error("The connection to the content server was lost: 9 attempts failed (Couldn't connect to server).");
+    QVERIFY(failed.wait());
+    QTRY_COMPARE(_fixture.buttonText(), QStringLiteral("Retry"));
+    QCOMPARE(_fixture.footer()->property("errorText").toString(),
+             QStringLiteral("The connection to the content server was lost and could not be restored. Check your internet "
+                            "connection and press Retry: the download goes on from where it stopped."));
+    auto *play = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("offlinePlayButton")));
+    QVERIFY(play && play->isVisible());
 }
 
 void GameAreaJobsTest::closingDuringADownloadAsks()
