@@ -274,6 +274,12 @@ size_t Fetcher::onData(char *data, size_t size, size_t count, void *user)
 
 size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
 {
+    // A pause or a stop takes effect at once, also while this thread is still inside libcurl:
+    // the bytes stay with libcurl and the transfer is dropped when the loop comes round.
+    if (_control.paused() || _control.cancelled()) {
+        t->waitingToRead = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     if (!t->placer.started()) {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
         uint64_t position = 0;
