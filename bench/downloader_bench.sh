@@ -43,7 +43,8 @@ if [ ! -f "$WORK/data-$SIZE_MIB.done" ]; then
     done
     touch "$WORK/data-$SIZE_MIB.done"
 fi
-rm -rf "$WORK/content" "$WORK/game" "$WORK/curl" "$WORK/build2" "$WORK/nginx" "$WORK/control"
+# A throw-away key per run (the publisher refuses to replace a key by accident).
+rm -rf "$WORK/content" "$WORK/game" "$WORK/curl" "$WORK/build2" "$WORK/nginx" "$WORK/control" "$WORK/key.pem"
 mkdir -p "$WORK/content" "$WORK/curl" "$WORK/nginx"
 
 "$PUBLISH" --generate-key "$WORK/key.pem" > "$WORK/public_key.txt"

@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Spojení ztraceno, obnovuje se…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Spojení ztraceno, obnovuje se (pokus %1 z %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Nainstalovat</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Zjišťuje se velikost stahování…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Nedostatek volného místa: hra potřebuje %1 na tomto disku a volných je %2. Uvolněte místo nebo vyberte jinou složku.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Velikost stahování se nepodařilo zjistit; na tomto disku je volných %1. Místo se znovu ověří, než se cokoli zapíše.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Velikost stahování se nepodařilo zjistit. Místo se znovu ověří, než se cokoli zapíše.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Stahování: %1 · Potřebné místo: %2 · Volné: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Oprava dokončena: všechny soubory hry byly zkontrolovány a jsou opět v pořádku.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Spojení s obsahovým serverem se přerušilo a nepodařilo se ho obnovit. Zkontrolujte připojení k internetu a stiskněte Zkusit znovu: stahování bude pokračovat tam, kde skončilo.</translation>
         </message>
     </context>
     <context>

@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Verbindung verloren, neuer Versuch…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Verbindung verloren, neuer Versuch (%1 von %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Installieren</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Downloadgröße wird geprüft…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Nicht genug freier Speicher: Das Spiel braucht %1 auf diesem Laufwerk, frei sind %2. Gib Speicher frei oder wähle einen anderen Ordner.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Die Downloadgröße konnte nicht geprüft werden; auf diesem Laufwerk sind %1 frei. Der Speicher wird erneut geprüft, bevor etwas geschrieben wird.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Die Downloadgröße konnte nicht geprüft werden. Der Speicher wird erneut geprüft, bevor etwas geschrieben wird.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Benötigter Speicher: %2 · Frei: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Reparatur abgeschlossen: Alle Spieldateien wurden geprüft und sind wieder vollständig.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Die Verbindung zum Inhaltsserver ist abgebrochen und konnte nicht wiederhergestellt werden. Prüfe deine Internetverbindung und drücke Erneut versuchen: Der Download geht dort weiter, wo er aufgehört hat.</translation>
         </message>
     </context>
     <context>

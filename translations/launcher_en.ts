@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Connection lost, reconnecting…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Connection lost, reconnecting (attempt %1 of %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Install</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Checking the download size…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>The download size could not be checked. The space is checked again before anything is written.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Disk space needed: %2 · Free: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Repair finished: every game file was checked and is whole again.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</translation>
         </message>
     </context>
     <context>

@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Conexión perdida, reconectando…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Conexión perdida, reconectando (intento %1 de %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Instalar</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Comprobando el tamaño de la descarga…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>No hay suficiente espacio libre: el juego necesita %1 en este disco y hay %2 libres. Libera espacio o elige otra carpeta.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>No se pudo comprobar el tamaño de la descarga; hay %1 libres en este disco. El espacio se vuelve a comprobar antes de escribir nada.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>No se pudo comprobar el tamaño de la descarga. El espacio se vuelve a comprobar antes de escribir nada.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Descarga: %1 · Espacio necesario: %2 · Libre: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Reparación terminada: se comprobaron todos los archivos del juego y vuelven a estar completos.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Se perdió la conexión con el servidor de contenido y no se pudo restablecer. Comprueba tu conexión a internet y pulsa Reintentar: la descarga continuará desde donde se detuvo.</translation>
         </message>
     </context>
     <context>

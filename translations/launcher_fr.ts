@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Connexion perdue, reconnexion…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Connexion perdue, reconnexion (tentative %1 sur %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Installer</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Vérification de la taille du téléchargement…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Espace libre insuffisant : le jeu a besoin de %1 sur ce disque et %2 sont libres. Libérez de l'espace ou choisissez un autre dossier.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>La taille du téléchargement n'a pas pu être vérifiée ; %1 sont libres sur ce disque. L'espace est vérifié à nouveau avant toute écriture.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>La taille du téléchargement n'a pas pu être vérifiée. L'espace est vérifié à nouveau avant toute écriture.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Téléchargement : %1 · Espace disque nécessaire : %2 · Libre : %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Réparation terminée : tous les fichiers du jeu ont été vérifiés et sont de nouveau intacts.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>La connexion au serveur de contenu a été perdue et n'a pas pu être rétablie. Vérifiez votre connexion Internet et appuyez sur Réessayer : le téléchargement reprendra là où il s'est arrêté.</translation>
         </message>
     </context>
     <context>

@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>A kapcsolat megszakadt, újracsatlakozás…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>A kapcsolat megszakadt, újracsatlakozás (%1. próbálkozás, összesen %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Telepítés</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>A letöltési méret ellenőrzése…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Nincs elég szabad hely: a játéknak %1 kell ezen a lemezen, és %2 szabad. Szabadíts fel helyet, vagy válassz másik mappát.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>A letöltési méretet nem sikerült ellenőrizni; ezen a lemezen %1 szabad. A helyet újra ellenőrizzük, mielőtt bármit írnánk.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>A letöltési méretet nem sikerült ellenőrizni. A helyet újra ellenőrizzük, mielőtt bármit írnánk.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Letöltés: %1 · Szükséges hely: %2 · Szabad: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>A javítás kész: a játék minden fájlja ellenőrizve, és újra ép.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>A kapcsolat a tartalomszerverrel megszakadt, és nem sikerült helyreállítani. Ellenőrizd az internetkapcsolatot, és nyomd meg az Újra gombot: a letöltés ott folytatódik, ahol abbamaradt.</translation>
         </message>
     </context>
     <context>

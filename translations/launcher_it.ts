@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Connessione persa, riconnessione…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Connessione persa, riconnessione (tentativo %1 di %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Installa</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Verifica della dimensione del download…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Spazio libero insufficiente: il gioco richiede %1 su questo disco e ne sono liberi %2. Libera spazio o scegli un'altra cartella.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Non è stato possibile verificare la dimensione del download; su questo disco sono liberi %1. Lo spazio viene verificato di nuovo prima di scrivere qualsiasi cosa.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Non è stato possibile verificare la dimensione del download. Lo spazio viene verificato di nuovo prima di scrivere qualsiasi cosa.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Spazio necessario: %2 · Libero: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Riparazione completata: tutti i file del gioco sono stati controllati e sono di nuovo integri.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>La connessione al server dei contenuti si è interrotta e non è stato possibile ripristinarla. Controlla la connessione a internet e premi Riprova: il download riprenderà da dove si è fermato.</translation>
         </message>
     </context>
     <context>

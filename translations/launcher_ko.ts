@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>연결이 끊어졌습니다. 다시 연결하는 중…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>연결이 끊겼습니다. 다시 연결하는 중(%2회 중 %1회째)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>설치</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>다운로드 크기 확인 중…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>여유 공간이 부족합니다. 게임에 이 디스크의 %1이(가) 필요하지만 %2만 비어 있습니다. 공간을 확보하거나 다른 폴더를 선택하세요.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>다운로드 크기를 확인할 수 없습니다. 이 디스크의 여유 공간은 %1입니다. 파일을 쓰기 전에 공간을 다시 확인합니다.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>다운로드 크기를 확인할 수 없습니다. 파일을 쓰기 전에 공간을 다시 확인합니다.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>다운로드: %1 · 필요한 디스크 공간: %2 · 여유 공간: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>복구 완료: 모든 게임 파일을 확인했으며 다시 온전합니다.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>콘텐츠 서버와의 연결이 끊겼고 복구하지 못했습니다. 인터넷 연결을 확인한 뒤 다시 시도를 누르세요. 다운로드는 멈춘 지점부터 이어집니다.</translation>
         </message>
     </context>
     <context>

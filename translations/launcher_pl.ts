@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Utracono połączenie, ponowne łączenie…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Utracono połączenie, ponowne łączenie (próba %1 z %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Zainstaluj</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Sprawdzanie rozmiaru pobierania…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Za mało wolnego miejsca: gra potrzebuje %1 na tym dysku, a wolne jest %2. Zwolnij miejsce lub wybierz inny folder.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Nie udało się sprawdzić rozmiaru pobierania; na tym dysku wolne jest %1. Miejsce zostanie sprawdzone ponownie, zanim cokolwiek zostanie zapisane.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Nie udało się sprawdzić rozmiaru pobierania. Miejsce zostanie sprawdzone ponownie, zanim cokolwiek zostanie zapisane.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Pobieranie: %1 · Potrzebne miejsce: %2 · Wolne: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Naprawa zakończona: wszystkie pliki gry zostały sprawdzone i znów są kompletne.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Utracono połączenie z serwerem treści i nie udało się go przywrócić. Sprawdź połączenie z internetem i naciśnij Ponów: pobieranie będzie kontynuowane od miejsca, w którym się zatrzymało.</translation>
         </message>
     </context>
     <context>

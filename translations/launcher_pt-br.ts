@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Conexão perdida, reconectando…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Conexão perdida, reconectando (tentativa %1 de %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Instalar</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Verificando o tamanho do download…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Espaço livre insuficiente: o jogo precisa de %1 neste disco e há %2 livres. Libere espaço ou escolha outra pasta.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Não foi possível verificar o tamanho do download; há %1 livres neste disco. O espaço é verificado de novo antes de gravar qualquer coisa.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Não foi possível verificar o tamanho do download. O espaço é verificado de novo antes de gravar qualquer coisa.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Download: %1 · Espaço necessário: %2 · Livre: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Reparo concluído: todos os arquivos do jogo foram verificados e estão íntegros de novo.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>A conexão com o servidor de conteúdo foi perdida e não pôde ser restabelecida. Verifique sua conexão com a internet e pressione Tentar novamente: o download continua de onde parou.</translation>
         </message>
     </context>
     <context>

@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>Соединение потеряно, переподключение…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>Соединение потеряно, переподключение (попытка %1 из %2)…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>Установить</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>Проверка размера загрузки…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>Недостаточно свободного места: игре нужно %1 на этом диске, а свободно %2. Освободите место или выберите другую папку.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>Не удалось проверить размер загрузки; на этом диске свободно %1. Место будет проверено ещё раз, прежде чем что-либо будет записано.</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>Не удалось проверить размер загрузки. Место будет проверено ещё раз, прежде чем что-либо будет записано.</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>Загрузка: %1 · Нужно места: %2 · Свободно: %3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Восстановление завершено: все файлы игры проверены и снова в порядке.</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>Соединение с сервером контента потеряно, и восстановить его не удалось. Проверьте подключение к интернету и нажмите «Повторить»: загрузка продолжится с того места, где остановилась.</translation>
         </message>
     </context>
     <context>

@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>连接已断开，正在重新连接…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>连接已断开，正在重新连接（第 %1 次，共 %2 次）…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>安装</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>正在检查下载大小…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>可用空间不足：游戏在此磁盘上需要 %1，而可用空间为 %2。请释放空间或选择其他文件夹。</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>无法检查下载大小；此磁盘可用空间为 %1。写入任何内容之前会再次检查空间。</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>无法检查下载大小。写入任何内容之前会再次检查空间。</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>下载：%1 · 所需磁盘空间：%2 · 可用：%3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>修复完成：所有游戏文件均已检查并恢复完好。</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>与内容服务器的连接已断开且无法恢复。请检查网络连接并点击“重试”：下载会从中断处继续。</translation>
         </message>
     </context>
     <context>

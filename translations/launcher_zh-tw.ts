@@ -173,6 +173,10 @@
             <source>Connection lost, reconnecting…</source>
             <translation>連線中斷，正在重新連線…</translation>
         </message>
+        <message>
+            <source>Connection lost, reconnecting (attempt %1 of %2)…</source>
+            <translation>連線已中斷，正在重新連線（第 %1 次，共 %2 次）…</translation>
+        </message>
     </context>
     <context>
         <name>InputField</name>
@@ -222,6 +226,26 @@
         <message>
             <source>Install</source>
             <translation>安裝</translation>
+        </message>
+        <message>
+            <source>Checking the download size…</source>
+            <translation>正在檢查下載大小…</translation>
+        </message>
+        <message>
+            <source>Not enough free space: the game needs %1 on this disk and %2 is free. Free some space or choose another folder.</source>
+            <translation>可用空間不足：遊戲在此磁碟上需要 %1，而可用空間為 %2。請釋放空間或選擇其他資料夾。</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked; %1 is free on this disk. The space is checked again before anything is written.</source>
+            <translation>無法檢查下載大小；此磁碟可用空間為 %1。寫入任何內容之前會再次檢查空間。</translation>
+        </message>
+        <message>
+            <source>The download size could not be checked. The space is checked again before anything is written.</source>
+            <translation>無法檢查下載大小。寫入任何內容之前會再次檢查空間。</translation>
+        </message>
+        <message>
+            <source>Download: %1 · Disk space needed: %2 · Free: %3</source>
+            <translation>下載：%1 · 所需磁碟空間：%2 · 可用：%3</translation>
         </message>
     </context>
     <context>
@@ -624,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>修復完成：所有遊戲檔案皆已檢查並恢復完整。</translation>
+            <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
+            <translation>與內容伺服器的連線已中斷且無法恢復。請檢查網路連線並按下「重試」：下載會從中斷處繼續。</translation>
         </message>
     </context>
     <context>

@@ -70,6 +70,11 @@ void CallbackDispatcher::setPhase(dl_phase_callback callback)
     setCallback(_phase, callback);
 }
 
+void CallbackDispatcher::setConnection(dl_connection_callback callback)
+{
+    setCallback(_connection, callback);
+}
+
 void CallbackDispatcher::post(uint64_t job, Kind kind, const std::string &text, int64_t done, int64_t total)
 {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -84,6 +89,7 @@ void CallbackDispatcher::watch(uint64_t job, std::shared_ptr<JobControl> control
     _watched = std::move(control);
     _lastDone = _lastTotal = -1;
     _lastNetworkBytes = 0;
+    _lastConnectionState = 0;
     _speed = 0;
     _lastSample = std::chrono::steady_clock::now();
     _wake.notify_all();
@@ -100,6 +106,20 @@ void CallbackDispatcher::forget(uint64_t job)
         _watched.reset();
         _watchedJob = 0;
     }
+}
+
+void CallbackDispatcher::emitConnection(std::unique_lock<std::mutex> &lock, int state)
+{
+    if (state == _lastConnectionState || !_connection)
+        return;
+    _lastConnectionState = state;
+    const dl_connection_callback callback = _connection;
+    const int maxRetries = _watched ? _watched->maxRetries : 0;
+    _delivering = _watchedJob;
+    lock.unlock();
+    callback(state > 0 ? 1 : 0, state > 1 ? state - 1 : 0, maxRetries);
+    lock.lock();
+    _delivering = 0;
 }
 
 void CallbackDispatcher::emitProgress(std::unique_lock<std::mutex> &lock, bool force)
@@ -138,6 +158,10 @@ void CallbackDispatcher::run(uint64_t generation)
 {
     std::unique_lock<std::mutex> lock(_mutex);
     while (!_stopping && generation == _generation) {
+        if (_watched)
+            emitConnection(lock, _watched->connectionState.load());
+        if (_stopping || generation != _generation)
+            break;
         emitProgress(lock, false);
         if (_stopping || generation != _generation)
             break;
@@ -166,6 +190,8 @@ void CallbackDispatcher::run(uint64_t generation)
             _queue.pop_front();
             if (event.kind != Kind::Phase)
                 _pendingPhase.reset();
+            if (event.job == _watchedJob)
+                emitConnection(lock, 0);  // a phase or an outcome ends a lost connection's report
             if (event.kind != Kind::Phase && event.job == _watchedJob) {
                 emitProgress(lock, true);  // the last figures before the outcome
                 _watched.reset();

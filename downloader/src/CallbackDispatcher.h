@@ -35,6 +35,7 @@ public:
     void setError(dl_error_callback callback);
     void setProgress(dl_progress_callback callback);
     void setPhase(dl_phase_callback callback);
+    void setConnection(dl_connection_callback callback);
 
     // A phase event carries the progress figures at the moment the previous phase ended,
     // reported just before the phase, so even a phase shorter than one sample shows them.
@@ -57,6 +58,7 @@ private:
     template <typename Callback>
     void setCallback(Callback &slot, Callback callback);
     void emitProgress(std::unique_lock<std::mutex> &lock, bool force);
+    void emitConnection(std::unique_lock<std::mutex> &lock, int state);
 
     std::mutex _mutex;
     std::condition_variable _wake;
@@ -71,12 +73,14 @@ private:
     dl_error_callback _error = nullptr;
     dl_progress_callback _progress = nullptr;
     dl_phase_callback _phase = nullptr;
+    dl_connection_callback _connection = nullptr;
 
     uint64_t _watchedJob = 0;
     std::shared_ptr<JobControl> _watched;
     int64_t _lastDone = -1;
     int64_t _lastTotal = -1;
     int64_t _lastNetworkBytes = 0;
+    int _lastConnectionState = 0;  // as last reported
     double _speed = 0;
     std::chrono::steady_clock::time_point _lastSample;
     std::atomic<uint64_t> _delivering{0};

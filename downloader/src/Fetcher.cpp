@@ -27,6 +27,8 @@ int64_t nowMs()
 }
 
 constexpr int smallConnectTimeoutSeconds = 4;
+// Open transfers that bring nothing for this long count as a lost connection.
+constexpr int64_t stallMs = 5000;
 constexpr int maxUnreachableAttempts = 2;
 
 int64_t backoffMs(int attempts)
@@ -272,6 +274,12 @@ size_t Fetcher::onData(char *data, size_t size, size_t count, void *user)
 
 size_t Fetcher::consume(Transfer *t, const char *data, size_t size)
 {
+    // A pause or a stop takes effect at once, also while this thread is still inside libcurl:
+    // the bytes stay with libcurl and the transfer is dropped when the loop comes round.
+    if (_control.paused() || _control.cancelled()) {
+        t->waitingToRead = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     if (!t->placer.started()) {
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
         uint64_t position = 0;
@@ -355,9 +363,10 @@ void Fetcher::requeue(std::unique_ptr<Range> range, bool madeProgress, long stat
     if (madeProgress)
         range->attempts = 0;
     ++range->attempts;
+    _failuresInARow = std::max(_failuresInARow, range->attempts);
     if (range->attempts > _config.maxRetries) {
-        fail("The download from the content server failed " + std::to_string(range->attempts)
-             + " times (" + describe(status, result) + ").");
+        fail("The connection to the content server was lost: " + std::to_string(range->attempts)
+             + " attempts failed (" + describe(status, result) + ").");
         return;
     }
     range->notBeforeMs = nowMs() + backoffMs(range->attempts);
@@ -416,6 +425,21 @@ void Fetcher::refillRateTokens()
     _rateLastMs = now;
 }
 
+void Fetcher::reportConnection(bool waitingToRead)
+{
+    const int64_t now = nowMs();
+    const int64_t received = _control.networkBytes.load();
+    if (received != _seenBytes || waitingToRead || _active.empty()) {
+        // Bytes came, or nothing was asked of the server: no stall to count.
+        if (received != _seenBytes)
+            _failuresInARow = 0;
+        _seenBytes = received;
+        _lastByteMs = now;
+    }
+    const bool stalled = !_active.empty() && now - _lastByteMs >= stallMs;
+    _control.connectionState = _failuresInARow > 0 ? _failuresInARow + 1 : stalled ? 1 : 0;
+}
+
 void Fetcher::adaptConnections()
 {
     const int64_t now = nowMs();
@@ -444,8 +468,14 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
     _control.setWaker([this] { curl_multi_wakeup(_multi); });
     struct ClearWaker {
         JobControl &control;
-        ~ClearWaker() { control.setWaker({}); }
+        ~ClearWaker()
+        {
+            control.setWaker({});
+            control.connectionState = 0;
+        }
     } clearWaker{_control};
+    _seenBytes = _control.networkBytes.load();
+    _lastByteMs = nowMs();
     _outstanding = chunks.size();
     _rejections.assign(_manifest.chunks.size(), 0);
     planRanges(chunks);
@@ -482,7 +512,10 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
             return true;
         if (_control.paused()) {
             abortAll();
+            _failuresInARow = 0;
+            _control.connectionState = 0;
             _control.waitWhilePaused();
+            _lastByteMs = nowMs();
             continue;
         }
         refillRateTokens();
@@ -507,6 +540,7 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
             finishTransfer(transfer, message->data.result);
         }
         adaptConnections();
+        reportConnection(waitingToRead);
         curl_multi_poll(_multi, nullptr, 0, waitingToRead ? 5 : 50, nullptr);
     }
 }
@@ -514,6 +548,10 @@ bool Fetcher::run(const std::vector<uint32_t> &chunks, const Sink &sink, std::st
 bool Fetcher::fetchSmall(const Config &config, const std::string &token, const std::string &url,
                          size_t maxSize, JobControl &control, std::string &body, std::string &error)
 {
+    struct ConnectionFine {
+        JobControl &control;
+        ~ConnectionFine() { control.connectionState = 0; }
+    } connectionFine{control};
     for (int attempt = 1;; ++attempt) {
         body.clear();
         SmallBody target{&body, maxSize};
@@ -560,6 +598,7 @@ bool Fetcher::fetchSmall(const Config &config, const std::string &token, const s
                     + describe(status, result) + ").";
             return false;
         }
+        control.connectionState = attempt + 1;  // until an answer comes
         if (!control.sleepFor(std::chrono::milliseconds(backoffMs(attempt))))
             return false;
     }

@@ -58,6 +58,7 @@ private:
     void requeue(std::unique_ptr<Range> range, bool madeProgress, long status, int result);
     void abortAll();
     void adaptConnections();
+    void reportConnection(bool waitingToRead);
     void refillRateTokens();
     void *newHandle(Transfer *transfer);
     static size_t onData(char *data, size_t size, size_t count, void *user);
@@ -82,6 +83,9 @@ private:
     bool _rangesIgnored = false;  // the server answered a range request with the whole file
     double _rateTokens = 0;   // bytes that may still be received under the bandwidth limit
     int64_t _rateLastMs = 0;
+    int64_t _seenBytes = 0;     // networkBytes at the last look
+    int64_t _lastByteMs = 0;    // when bytes last arrived (or the wait was ours)
+    int _failuresInARow = 0;    // attempts of the failing request since bytes last arrived
 
     std::mutex _mutex;  // guards the worker reports below
     std::vector<uint32_t> _confirmed;

@@ -25,6 +25,8 @@ public:
     static bool makePath(const std::string &path);
     static bool renameReplacing(const std::string &from, const std::string &to);
     static bool removeFile(const std::string &path);
+    // Bytes available to this user on the disk that holds path (an existing folder), -1 if unknown.
+    static int64_t freeSpace(const std::string &path);
 };
 
 } // namespace orv::dl

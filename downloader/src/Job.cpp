@@ -18,6 +18,8 @@ namespace {
 
 constexpr size_t maxPointerSize = 64 * 1024;
 constexpr size_t maxManifestSize = 256u * 1024 * 1024;
+// A player waits for a measurement in a dialog: it gives up sooner than a job does.
+constexpr int measureRetries = 2;
 
 } // namespace
 
@@ -102,9 +104,8 @@ std::string Job::parentOf(const std::string &path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool Job::prepare()
+bool Job::loadSettings()
 {
-    phase("Checking files");
     std::string error;
     if (!Config::load(Config::defaultPath(), _config, error)) {
         fail(error);
@@ -112,6 +113,7 @@ bool Job::prepare()
     }
     if (_control.bandwidthLimit >= 0)
         _config.bandwidthLimit = _control.bandwidthLimit;
+    _control.maxRetries = _config.maxRetries;
     if (_token.find_first_of("\r\n") != std::string::npos) {
         fail("The login token is not valid.");
         return false;
@@ -125,6 +127,30 @@ bool Job::prepare()
         _root.pop_back();
     _stateFolder = Manifest::StateFolder;
     _stagingFolder = _stateFolder + "/staging";
+    return true;
+}
+
+void Job::readInstalled()
+{
+    std::string installedBlob;
+    std::string error;
+    File installed;
+    if (installed.open(_game, _stateFolder + "/installed.manifest", File::Mode::Read)) {
+        const int64_t size = installed.size();
+        if (size > 0 && size_t(size) <= maxManifestSize) {
+            installedBlob.resize(size_t(size));
+            if (installed.readAt(0, installedBlob.data(), installedBlob.size()))
+                _hasInstalled = Manifest::fromSignedBlob(installedBlob, _config.publicKey, _installed, error);
+        }
+    }
+}
+
+bool Job::prepare()
+{
+    phase("Checking files");
+    if (!loadSettings())
+        return false;
+    std::string error;
     // Opened once: everything below goes through this folder, never through a link inside it.
     if (!_game.open(_root)) {
         fail("Cannot create the game folder " + _root + ": " + File::lastError());
@@ -138,17 +164,54 @@ bool Job::prepare()
         fail("Another download job is already working on " + _root + ".");
         return false;
     }
-    std::string installedBlob;
-    File installed;
-    if (installed.open(_game, _stateFolder + "/installed.manifest", File::Mode::Read)) {
-        const int64_t size = installed.size();
-        if (size > 0 && size_t(size) <= maxManifestSize) {
-            installedBlob.resize(size_t(size));
-            if (installed.readAt(0, installedBlob.data(), installedBlob.size()))
-                _hasInstalled = Manifest::fromSignedBlob(installedBlob, _config.publicKey, _installed, error);
+    readInstalled();
+    return fetchRelease();
+}
+
+bool Job::measureUpdate(Needs &needs, std::string &error)
+{
+    bool ok = loadSettings();
+    if (ok) {
+        _config.maxRetries = std::min(_config.maxRetries, measureRetries);
+        // The nearest folder that exists holds the free space of one still to be created.
+        std::string existing = _root;
+        while (!FileSystem::status(existing).exists && existing.find('/') != std::string::npos) {
+            const size_t slash = existing.rfind('/');
+            existing = slash == 0 ? std::string("/") : existing.substr(0, slash);
+        }
+        needs.freeBytes = FileSystem::freeSpace(existing);
+        const FileSystem::Status status = FileSystem::status(_root);
+        // Opening a folder creates it: a missing one is measured as empty instead.
+        if ((status.isDirectory || status.isSymlink) && _game.open(_root))
+            readInstalled();
+    }
+    std::vector<size_t> rebuild;
+    ok = ok && fetchRelease() && chooseFilesToRebuild(rebuild);
+    if (!ok) {
+        std::lock_guard<std::mutex> lock(_errorMutex);
+        error = _control.cancelled() ? std::string() : _error.empty() ? std::string("The check failed.") : _error;
+        return false;
+    }
+    std::vector<uint8_t> needed(_target.chunks.size(), 0);
+    uint64_t bytesToWrite = 0;
+    for (const size_t i : rebuild) {
+        for (const uint32_t chunk : _target.files[i].chunks) {
+            needed[chunk] = 1;
+            bytesToWrite += _target.chunks[chunk].rawSize;
         }
     }
-    return fetchRelease();
+    if (_game.isOpen()) {
+        if (_hasInstalled)
+            collectLocations(_installed);
+        collectLocations(_target);
+    }
+    needs.downloadBytes = 0;
+    for (size_t chunk = 0; chunk < needed.size(); ++chunk) {
+        if (needed[chunk] && !_locations.count(_target.chunks[chunk].hash))
+            needs.downloadBytes += _target.chunks[chunk].storedSize;
+    }
+    needs.diskBytes = spaceNeeded(bytesToWrite);
+    return true;
 }
 
 bool Job::fetchRelease()

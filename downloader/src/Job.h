@@ -50,6 +50,18 @@ public:
     // Runs the whole job; ends with exactly one error or finished event unless stopped.
     void run();
 
+    // What an update of the folder to the channel's latest build needs, worked out as the
+    // update plans it but changing nothing on disk (a missing folder is not created). The
+    // download leaves out chunks that files in the folder already hold; the disk figure is
+    // what the update checks before it writes, margin included.
+    struct Needs {
+        uint64_t downloadBytes = 0;
+        uint64_t diskBytes = 0;
+        int64_t freeBytes = -1;  // where the folder is (or would be created); -1 = unknown
+    };
+    // Reports no event; false with the reason in error (empty when cancelled).
+    bool measureUpdate(Needs &needs, std::string &error);
+
 private:
     // Where one copy of a chunk goes: file index and chunk position in that file.
     struct Destination {
@@ -70,6 +82,8 @@ private:
 
     // Job.cpp: the course of the job.
     bool prepare();
+    bool loadSettings();
+    void readInstalled();
     bool fetchRelease();
     void parallelFor(size_t count, const std::function<void(size_t)> &body);
     void phase(const char *text);
@@ -78,9 +92,11 @@ private:
 
     // JobPlanning.cpp
     bool planUpdate();
+    bool chooseFilesToRebuild(std::vector<size_t> &rebuild);
     bool planRepair();
     FileSystem::Status checkedStatus(const FileEntry &file);
     bool checkFreeSpace(uint64_t bytesToWrite);
+    static uint64_t spaceNeeded(uint64_t bytesToWrite);
     void collectLocations(const Manifest &manifest);
 
     // JobFetching.cpp

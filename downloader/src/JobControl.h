@@ -18,6 +18,10 @@ public:
     std::atomic<int64_t> networkBytes{0};  // every useful byte received, for the speed
     std::atomic<bool> ended{false};        // the job has reported its outcome
     int64_t bandwidthLimit = -1;           // set by the program before the start; -1 = configured
+    // 0 while the content server's data flows; n > 0 while nothing comes from it: n - 1
+    // requests failed in a row and wait for their retry (1 = none failed yet, the transfer stalls).
+    std::atomic<int> connectionState{0};
+    int maxRetries = 0;  // the job's retry budget, for the report
 
     // Wakes the network thread at once on a stop or a pause (instead of at its next poll).
     void setWaker(std::function<void()> waker)

@@ -14,7 +14,10 @@ namespace orv::dl {
 
 namespace {
 
-constexpr size_t bufferPoolBytes = 64u * 1024 * 1024;
+// Enough for every connection and a queue for both workers. A larger pool only adds buffers
+// touched for the first time (page faults) and out of the cache: 64 MiB installed about 10%
+// slower on the benchmark, 8 MiB let the network wait for the workers.
+constexpr size_t bufferPoolBytes = 16u * 1024 * 1024;
 constexpr uint64_t writebackStep = 4u * 1024 * 1024;
 
 } // namespace

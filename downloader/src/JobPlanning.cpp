@@ -43,10 +43,9 @@ FileSystem::Status Job::checkedStatus(const FileEntry &file)
     return status;
 }
 
-bool Job::planUpdate()
+bool Job::chooseFilesToRebuild(std::vector<size_t> &rebuild)
 {
     _interrupted = InterruptedJob::read(_game, _stateFolder, _distrusted);
-    std::vector<size_t> rebuild;
     for (size_t i = 0; i < _target.files.size(); ++i) {
         const FileEntry &file = _target.files[i];
         const FileSystem::Status status = checkedStatus(file);
@@ -61,6 +60,14 @@ bool Job::planUpdate()
         _writePaths[i] = _stagingFolder + "/" + toHex(name.data(), 16) + ".new";
         rebuild.push_back(i);
     }
+    return true;
+}
+
+bool Job::planUpdate()
+{
+    std::vector<size_t> rebuild;
+    if (!chooseFilesToRebuild(rebuild))
+        return false;
 
     std::string error;
     _useJournal = true;
@@ -241,12 +248,17 @@ bool Job::planRepair()
 bool Job::checkFreeSpace(uint64_t bytesToWrite)
 {
     const int64_t available = _game.freeSpace();
-    if (available >= 0 && bytesToWrite + freeSpaceMargin > uint64_t(available)) {
-        fail("Not enough free disk space in " + _root + ": " + mebibytes(bytesToWrite + freeSpaceMargin)
-             + " needed, " + mebibytes(uint64_t(available)) + " free.");
+    if (available >= 0 && spaceNeeded(bytesToWrite) > uint64_t(available)) {
+        fail("Not enough free disk space in " + _root + ": " + mebibytes(spaceNeeded(bytesToWrite)) + " needed, "
+             + mebibytes(uint64_t(available)) + " free.");
         return false;
     }
     return true;
+}
+
+uint64_t Job::spaceNeeded(uint64_t bytesToWrite)
+{
+    return bytesToWrite + freeSpaceMargin;
 }
 
 void Job::collectLocations(const Manifest &manifest)

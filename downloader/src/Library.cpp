@@ -15,6 +15,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -36,6 +38,8 @@ public:
     {
         {
             std::lock_guard<std::mutex> lock(_mutex);
+            for (const auto &query : _queries)
+                query->cancel();
             stopLocked();
             _initialised = false;
         }
@@ -50,6 +54,7 @@ public:
         _dispatcher.setError(nullptr);
         _dispatcher.setProgress(nullptr);
         _dispatcher.setPhase(nullptr);
+        _dispatcher.setConnection(nullptr);
     }
 
     void start(Job::Kind kind, const char *token, const char *folder)
@@ -117,6 +122,26 @@ public:
 
     CallbackDispatcher &dispatcher() { return _dispatcher; }
 
+    // Runs on the caller's thread; the running job (if any) is left alone.
+    bool measure(const char *token, const char *folder, Job::Needs &needs, std::string &error)
+    {
+        const std::string tokenCopy = token ? token : "";
+        const std::string folderCopy = folder && *folder ? FileSystem::absolutePath(folder) : "";
+        auto control = std::make_shared<JobControl>();
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            initLocked();
+            control->bandwidthLimit = _bandwidthLimit;
+            _queries.insert(control);
+        }
+        Job::Events silent{[](const std::string &) {}, [](const std::string &) {}, [] {}};
+        Job job(Job::Kind::Update, tokenCopy, folderCopy, *control, silent);
+        const bool ok = job.measureUpdate(needs, error);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queries.erase(control);
+        return ok;
+    }
+
     void setBandwidthLimit(int64_t bytesPerSecond)
     {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -149,6 +174,7 @@ private:
     CallbackDispatcher _dispatcher;
     std::thread _thread;
     std::shared_ptr<JobControl> _control;
+    std::set<std::shared_ptr<JobControl>> _queries;  // measurements running on callers' threads
     uint64_t _job = 0;
     uint64_t _nextJob = 1;
     int64_t _bandwidthLimit = -1;
@@ -214,6 +240,11 @@ void dl_set_extra_callback(dl_extra_callback)
     // Accepted for the launcher's sake; this library has nothing to report through it.
 }
 
+void dl_set_connection_callback(dl_connection_callback callback)
+{
+    library().dispatcher().setConnection(callback);
+}
+
 void dl_start_update(const char *token, const char *folder)
 {
     library().start(orv::dl::Job::Kind::Update, token, folder);
@@ -232,6 +263,26 @@ void dl_stop(void)
 void dl_set_bandwidth_limit(int64_t bytes_per_second)
 {
     library().setBandwidthLimit(bytes_per_second);
+}
+
+int dl_query_install_size(const char *token, const char *folder, int64_t *download_bytes, int64_t *disk_bytes,
+                          int64_t *free_bytes, char *error, size_t error_size)
+{
+    orv::dl::Job::Needs needs;
+    std::string message;
+    const bool ok = library().measure(token, folder, needs, message);
+    if (download_bytes)
+        *download_bytes = ok ? int64_t(needs.downloadBytes) : -1;
+    if (disk_bytes)
+        *disk_bytes = ok ? int64_t(needs.diskBytes) : -1;
+    if (free_bytes)
+        *free_bytes = needs.freeBytes;
+    if (error && error_size > 0) {
+        const size_t length = std::min(message.size(), error_size - 1);
+        std::memcpy(error, message.data(), length);
+        error[length] = '\0';
+    }
+    return ok ? 1 : 0;
 }
 
 int dl_interrupted_job(const char *folder)

@@ -25,8 +25,6 @@ using Quillon::Settings;
 namespace {
 const QString defaultGameFolderName = QStringLiteral("game");
 const QString fallbackLanguageCode = QStringLiteral("en");
-// A download that moves no byte for this long is waiting for the library to reconnect.
-constexpr int connectionLostAfterMs = 5000;
 // How often the running job's figures are written down, for a launcher that is killed.
 constexpr int saveFiguresEveryMs = 2000;
 }
@@ -44,8 +42,8 @@ LauncherManager::LauncherManager()
     WonderLoader::instance().initLibrary();
     restoreUnfinishedJob();
     refreshGameDamaged();
-    _connectionWatch.setInterval(1000);
-    connect(&_connectionWatch, &QTimer::timeout, this, &LauncherManager::checkConnection);
+    connect(&WonderLoader::instance(), &WonderLoader::installMeasured, this, &LauncherManager::installMeasured);
+    connect(&WonderLoader::instance(), &WonderLoader::connectionChanged, this, &LauncherManager::onConnectionChanged);
 }
 
 QString LauncherManager::emptyString() const
@@ -142,6 +140,16 @@ bool LauncherManager::connectionLost() const
     return _connectionLost;
 }
 
+int LauncherManager::reconnectAttempt() const
+{
+    return _reconnectAttempt;
+}
+
+int LauncherManager::reconnectAttempts() const
+{
+    return _reconnectAttempts;
+}
+
 void LauncherManager::gemeIsUninstalled()
 {
     // The uninstall finishes on a worker thread; the window must only hear of it on its own.
@@ -193,10 +201,8 @@ void LauncherManager::startLoad(bool repair)
     changeConnectionLost(false);
     changeActionInProgress(true);
     saveUnfinishedJob();
-    _sinceProgress.start();
     _sinceSaved.start();
     _sinceJobStart.start();
-    _connectionWatch.start();
     WonderLoader::instance().sendUpdate(repair);
 }
 
@@ -205,7 +211,6 @@ void LauncherManager::resumeLoad()
     WonderLoader::instance().resume();
     if (_actionInProgress) {
         changePaused(false);
-        _sinceProgress.start();
         saveUnfinishedJob();
     }
 }
@@ -227,7 +232,6 @@ void LauncherManager::stopLoad()
         saveUnfinishedJob();
     changePhase(QString());
     changeConnectionLost(false);
-    _connectionWatch.stop();
     // The job ends here, so what it may have left behind counts at once.
     refreshGameDamaged();
 }
@@ -253,6 +257,7 @@ bool LauncherManager::isConnectionFailure(QString errorMsg) const
         QStringLiteral("Timeout was reached"),
         QStringLiteral("failed to receive"),
         QStringLiteral("Failure when receiving"),
+        QStringLiteral("connection to the content server was lost"),
     };
     for (const QString &sign : signs) {
         if (errorMsg.contains(sign, Qt::CaseInsensitive))
@@ -261,11 +266,22 @@ bool LauncherManager::isConnectionFailure(QString errorMsg) const
     return false;
 }
 
+bool LauncherManager::isConnectionLoss(QString errorMsg) const
+{
+    return errorMsg.contains(QStringLiteral("connection to the content server was lost"), Qt::CaseInsensitive);
+}
+
 void LauncherManager::notifyDesktop(QString title, QString text)
 {
     QThreadPool::globalInstance()->start([title, text] {
         platform::showDesktopNotification("Orv Launcher", title.toStdString(), text.toStdString());
     });
+}
+
+void LauncherManager::measureInstall(QString folder)
+{
+    if (!folder.trimmed().isEmpty())
+        WonderLoader::instance().measureInstall(folder.trimmed());
 }
 
 int LauncherManager::jobSeconds() const
@@ -399,14 +415,11 @@ QString LauncherManager::clientFileName()
 
 void LauncherManager::onProgress(qlonglong done, qlonglong total, qlonglong totalSpeed)
 {
-    if (done != _loadedSize || total != _totalSize) {
-        _sinceProgress.start();
-        changeConnectionLost(false);
-    }
     _progress = total == 0 ? 0 : static_cast<int>(done * 100 / total);
     _loadedSize = done;
     _totalSize = total;
-    _loadingSpeed = totalSpeed;
+    // Reconnecting, the speed of the moments before is no figure to show.
+    _loadingSpeed = _connectionLost ? 0 : totalSpeed;
     emit progressChanged(_progress);
     emit loadedSizeChanged(_loadedSize);
     emit totalSizeChanged(_totalSize);
@@ -418,7 +431,6 @@ void LauncherManager::onProgress(qlonglong done, qlonglong total, qlonglong tota
 void LauncherManager::onPhaseChanged(const QString &phase)
 {
     qCDebug(lcGame) << "[LauncherManager] Phase:" << phase;
-    _sinceProgress.start();
     changeConnectionLost(false);
     changePhase(phase);
 }
@@ -426,7 +438,6 @@ void LauncherManager::onPhaseChanged(const QString &phase)
 void LauncherManager::onFinished()
 {
     qCDebug(lcGame) << "[LauncherManager] Finished!";
-    _connectionWatch.stop();
     changeConnectionLost(false);
     changePaused(false);
     changeUnfinishedJob(QString());
@@ -449,7 +460,6 @@ void LauncherManager::onFinished()
 
 void LauncherManager::onError(const QString &message)
 {
-    _connectionWatch.stop();
     changeConnectionLost(false);
     saveUnfinishedJob();
     changePaused(false);
@@ -458,11 +468,14 @@ void LauncherManager::onError(const QString &message)
     emit loadingFailed(message);
 }
 
-void LauncherManager::checkConnection()
+void LauncherManager::onConnectionChanged(bool lost, int attempt, int maxAttempts)
 {
-    const bool waiting = _actionInProgress && !_paused && _phase == QLatin1String("Downloading")
-        && _sinceProgress.isValid() && _sinceProgress.elapsed() >= connectionLostAfterMs;
-    changeConnectionLost(waiting);
+    // A report that overtook the job's end (or a pause) says nothing about what is shown now.
+    changeConnectionLost(lost && _actionInProgress && !_paused, attempt, maxAttempts);
+    if (_connectionLost && _loadingSpeed != 0) {
+        _loadingSpeed = 0;
+        emit loadingSpeedChanged(_loadingSpeed);
+    }
 }
 
 void LauncherManager::restoreUnfinishedJob()
@@ -539,11 +552,15 @@ void LauncherManager::changeUnfinishedJob(const QString &job)
     emit unfinishedJobChanged(_unfinishedJob);
 }
 
-void LauncherManager::changeConnectionLost(bool connectionLost)
+void LauncherManager::changeConnectionLost(bool connectionLost, int attempt, int maxAttempts)
 {
-    if (connectionLost == _connectionLost)
+    if (!connectionLost)
+        attempt = maxAttempts = 0;
+    if (connectionLost == _connectionLost && attempt == _reconnectAttempt && maxAttempts == _reconnectAttempts)
         return;
     _connectionLost = connectionLost;
+    _reconnectAttempt = attempt;
+    _reconnectAttempts = maxAttempts;
     emit connectionLostChanged(_connectionLost);
 }
 

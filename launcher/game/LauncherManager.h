@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QString>
 #include <QVariant>
 
@@ -31,11 +30,14 @@ class LauncherManager : public QObject
     // A job ended while it was changing the game's files: the game may be damaged until an
     // update or a repair completes.
     Q_PROPERTY(bool gameDamaged READ gameDamaged NOTIFY gameDamagedChanged)
-    // The running download has received nothing for a while: the library is reconnecting.
+    // The library reports that the content server is lost and it is reconnecting; then the
+    // attempt it is on (0 while a transfer only stalls) of the attempts it makes before failing.
     Q_PROPERTY(bool connectionLost READ connectionLost NOTIFY connectionLostChanged)
     // The build installed in the game folder and the bytes its files take; 0 while not known.
     Q_PROPERTY(qlonglong installedBuild READ installedBuild NOTIFY installedBuildChanged)
     Q_PROPERTY(qlonglong installedSize READ installedSize NOTIFY installedBuildChanged)
+    Q_PROPERTY(int reconnectAttempt READ reconnectAttempt NOTIFY connectionLostChanged)
+    Q_PROPERTY(int reconnectAttempts READ reconnectAttempts NOTIFY connectionLostChanged)
 
 public:
     static LauncherManager &instance();
@@ -54,6 +56,8 @@ public:
     QString unfinishedJob() const;
     bool gameDamaged() const;
     bool connectionLost() const;
+    int reconnectAttempt() const;
+    int reconnectAttempts() const;
 
     Q_INVOKABLE void gemeIsUninstalled();
     Q_INVOKABLE void logOut();
@@ -74,8 +78,12 @@ public:
     Q_INVOKABLE bool folderExists(QString path) const;
     // True when a job's failure message says that the content server could not be reached.
     Q_INVOKABLE bool isConnectionFailure(QString errorMsg) const;
+    // True when that failure came from a connection lost during the job, after the retries.
+    Q_INVOKABLE bool isConnectionLoss(QString errorMsg) const;
     // A message in the desktop's notification area, sent without waiting for the desktop.
     Q_INVOKABLE void notifyDesktop(QString title, QString text);
+    // What installing into folder needs, answered by installMeasured.
+    Q_INVOKABLE void measureInstall(QString folder);
     // Seconds since the running (or last) job started.
     Q_INVOKABLE int jobSeconds() const;
     // Reads the installed build's record again (a job ended, the folder changed).
@@ -107,6 +115,9 @@ signals:
     void gameDamagedChanged(bool gameDamaged);
     void connectionLostChanged(bool connectionLost);
     void installedBuildChanged();
+    // Bytes to download, free disk space needed and free (-1 = unknown); error empty when known.
+    void installMeasured(QString folder, qlonglong downloadBytes, qlonglong diskBytes, qlonglong freeBytes,
+                         QString error);
 
 private:
     LauncherManager();
@@ -115,16 +126,16 @@ private:
     void onPhaseChanged(const QString &phase);
     void onFinished();
     void onError(const QString &message);
+    void onConnectionChanged(bool lost, int attempt, int maxAttempts);
     void changePhase(const QString &phase);
     void changeActionInProgress(bool actionInProgress);
     void changeGameInstalled(bool gameInstalled);
     void changePaused(bool paused);
     void changeUnfinishedJob(const QString &job);
-    void changeConnectionLost(bool connectionLost);
+    void changeConnectionLost(bool connectionLost, int attempt = 0, int maxAttempts = 0);
     void refreshGameDamaged();
     void restoreUnfinishedJob();
     void saveUnfinishedJob();
-    void checkConnection();
     void updateSleepInhibition();
     QString clientPath() const;
 
@@ -145,9 +156,9 @@ private:
     bool _connectionLost = false;
     qlonglong _installedBuild = 0;
     qlonglong _installedSize = 0;
-    QElapsedTimer _sinceProgress;  // since the running job's figures last moved
-    QElapsedTimer _sinceSaved;     // since its figures were last written to the settings
-    QTimer _connectionWatch;
+    int _reconnectAttempt = 0;
+    int _reconnectAttempts = 0;
+    QElapsedTimer _sinceSaved;     // since the running job's figures were last written to the settings
     QElapsedTimer _sinceJobStart;
     platform::SleepInhibitor _sleepInhibitor;
 };

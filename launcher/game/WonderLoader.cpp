@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <memory>
 #include <mutex>
@@ -109,6 +110,19 @@ void onExtra()
 {
 }
 
+void onConnection(int lost, int attempt, int maxAttempts)
+{
+    deliver([=] { emit WonderLoader::instance().connectionChanged(lost != 0, attempt, maxAttempts); });
+}
+
+// The measurements' own threads: the library ends a running one at shutdown, so waiting for
+// them then is short (Qt's global pool would be waited for before that, at application exit).
+QThreadPool &measurementThreads()
+{
+    static QThreadPool *pool = new QThreadPool;
+    return *pool;
+}
+
 }
 
 WonderLoader &WonderLoader::instance()
@@ -121,6 +135,7 @@ WonderLoader::~WonderLoader()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
     dl_shutdown();
+    measurementThreads().waitForDone();
 }
 
 void WonderLoader::initLibrary()
@@ -184,6 +199,21 @@ bool WonderLoader::installedBuild(const QString &gamePath, qint64 &build, qint64
     return known;
 }
 
+void WonderLoader::measureInstall(const QString &folder)
+{
+    const QByteArray token = Quillon::Settings::instance().token().toUtf8();
+    const QByteArray path = folder.toUtf8();
+    measurementThreads().start([folder, token, path] {
+        int64_t download = -1;
+        int64_t disk = -1;
+        int64_t free = -1;
+        char message[512] = "";
+        dl_query_install_size(token.constData(), path.constData(), &download, &disk, &free, message, sizeof message);
+        const QString error = QString::fromUtf8(message);
+        deliver([=] { emit WonderLoader::instance().installMeasured(folder, download, disk, free, error); });
+    });
+}
+
 void WonderLoader::initCallbacks()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
@@ -197,4 +227,5 @@ void WonderLoader::registerCallbacks()
     dl_set_progress_callback(&onProgress);
     dl_set_phase_callback(&onPhase);
     dl_set_extra_callback(&onExtra);
+    dl_set_connection_callback(&onConnection);
 }

@@ -25,12 +25,21 @@ public:
     bool interruptedJob(const QString &gamePath) const;
     // The installed build and its files' bytes, from the library's signed record; false when unknown.
     bool installedBuild(const QString &gamePath, qint64 &build, qint64 &bytes) const;
+    // Asks the library, off the GUI thread, what installing or updating into folder needs;
+    // answers through installMeasured. Bounded by the library's time limits; ended by shutdown.
+    void measureInstall(const QString &folder);
 
 signals:
     void progress(qlonglong done, qlonglong total, qlonglong totalSpeed);
     void phaseChanged(QString phase);
     void finished();
     void error(QString error);
+    // The library lost the content server (lost) and is on its attempt of maxAttempts
+    // (0 while a transfer only stalls), or has it back.
+    void connectionChanged(bool lost, int attempt, int maxAttempts);
+    // Figures in bytes (-1 = unknown); error is empty when the figures are known.
+    void installMeasured(QString folder, qlonglong downloadBytes, qlonglong diskBytes, qlonglong freeBytes,
+                         QString error);
 
 private:
     WonderLoader() = default;

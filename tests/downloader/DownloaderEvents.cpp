@@ -35,6 +35,12 @@ void onExtra()
 {
 }
 
+void onConnection(int lost, int attempt, int maxAttempts)
+{
+    QMetaObject::invokeMethod(&DownloaderEvents::instance(), "connectionChanged", Qt::QueuedConnection,
+                              Q_ARG(bool, lost != 0), Q_ARG(int, attempt), Q_ARG(int, maxAttempts));
+}
+
 } // namespace
 
 DownloaderEvents &DownloaderEvents::instance()
@@ -50,4 +56,5 @@ void DownloaderEvents::registerCallbacks()
     dl_set_progress_callback(&onProgress);
     dl_set_phase_callback(&onPhase);
     dl_set_extra_callback(&onExtra);
+    dl_set_connection_callback(&onConnection);
 }

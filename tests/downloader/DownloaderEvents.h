@@ -19,4 +19,5 @@ signals:
     void failed(const QString &message);
     void phaseChanged(const QString &phase);
     void progress(qint64 done, qint64 total, qint64 speed);
+    void connectionChanged(bool lost, int attempt, int maxAttempts);
 };

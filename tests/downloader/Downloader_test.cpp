@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
@@ -249,6 +250,47 @@ private slots:
                  qPrintable(QString::number(_downloadTotal)));
     }
 
+    // The library says when it is reconnecting and how often it tried; a server that stays
+    // away ends the job with a message that says the connection was lost.
+    void reportsALostConnectionWhileItRetries_data()
+    {
+        QTest::addColumn<QJsonObject>("faultFields");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("two failures") << QJsonObject{{"status", 503}, {"count", 4}} << true;
+        QTest::newRow("stalled transfer") << QJsonObject{{"stall_after_bytes", 100000}, {"stall_ms", 7000}, {"count", 1}}
+                                          << true;
+        QTest::newRow("server gone") << QJsonObject{{"status", 503}, {"count", -1}} << false;
+    }
+
+    void reportsALostConnectionWhileItRetries()
+    {
+        QFETCH(QJsonObject, faultFields);
+        QFETCH(bool, succeeds);
+        _fixture->makeBuild(3 * 1024 * 1024, 45);
+        QVERIFY(_fixture->publish() > 0);
+        _fixture->writeConfig(contentUrl(), QJsonObject{{"max_retries", 3}, {"low_speed_seconds", 10}});
+        QVERIFY(_standin.addFault(fault(faultFields)));
+        QSignalSpy connection(&DownloaderEvents::instance(), &DownloaderEvents::connectionChanged);
+        const Outcome outcome = run();
+        QCOMPARE(outcome.finished, succeeds);
+        QTRY_VERIFY(!connection.isEmpty());
+        QCOMPARE(connection.first().at(0).toBool(), true);
+        int highestAttempt = 0;
+        for (const QList<QVariant> &report : connection) {
+            highestAttempt = std::max(highestAttempt, report.at(1).toInt());
+            QCOMPARE(report.at(2).toInt(), 3);
+        }
+        if (succeeds) {
+            QCOMPARE(connection.last().at(0).toBool(), false);  // data came again
+            QCOMPARE(_fixture->compareTree(), QString());
+            QVERIFY(highestAttempt <= 2);
+        } else {
+            QCOMPARE(highestAttempt, 3);
+            QVERIFY2(outcome.error.startsWith(QStringLiteral("The connection to the content server was lost: 4 attempts failed (HTTP 503")),
+                     qPrintable(outcome.error));
+        }
+    }
+
     void survivesServerFaults_data()
     {
         QTest::addColumn<QJsonObject>("faultFields");
@@ -338,6 +380,52 @@ private slots:
         QVERIFY2(outcome.error.contains(message), qPrintable(outcome.error));
         QVERIFY(!QFile::exists(outside));
         QCOMPARE(_fixture->compareTree(), QString());  // build 2 stays installed
+    }
+
+    // What the install dialog shows: the release measured against the folder, nothing written.
+    void measuresAnUpdateWithoutTouchingTheFolder()
+    {
+        _fixture->makeBuild(4 * 1024 * 1024, 15);
+        const qint64 published = _fixture->publish();
+        QVERIFY(published > 0);
+        const QByteArray game = _fixture->gameDir().toUtf8();
+        const qint64 margin = 16 * 1024 * 1024;
+        int64_t download = -2;
+        int64_t disk = -2;
+        int64_t free = -2;
+        char error[256] = "unchanged";
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, error, sizeof error), 1);
+        QCOMPARE(qint64(download), published);
+        QCOMPARE(qint64(disk), 4 * 1024 * 1024 + qint64(sizeof "#!/bin/sh\necho demo\n") - 1 + margin);
+        QVERIFY(free > 0);
+        QCOMPARE(QString::fromUtf8(error), QString());
+        QVERIFY2(!QFileInfo::exists(_fixture->gameDir()), "the measurement created the game folder");
+
+        // Installed: nothing to fetch. A lost file counts; its chunks on disk elsewhere do not.
+        QVERIFY(run().finished);
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, nullptr, 0), 1);
+        QCOMPARE(download, int64_t(0));
+        QCOMPARE(qint64(disk), margin);
+        QVERIFY(QFile::remove(_fixture->gameDir() + QStringLiteral("/maps/one.map")));
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, nullptr, 0), 1);
+        QVERIFY2(download > 0 && qint64(download) <= published / 4, qPrintable(QString::number(download)));
+        QCOMPARE(qint64(disk), 512 * 1024 + margin);
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/maps/one.map")));
+        QVERIFY(!QFile::exists(_fixture->gameDir() + QStringLiteral("/.orv/journal")));
+
+        // A refused token and an unreachable server: a message, the free space all the same.
+        QCOMPARE(dl_query_install_size("wrong", game.constData(), &download, &disk, &free, error, sizeof error), 0);
+        QVERIFY2(QString::fromUtf8(error).contains(QStringLiteral("token")), error);
+        _fixture->writeConfig(QStringLiteral("http://127.0.0.1:9/content/"));
+        QElapsedTimer timer;
+        timer.start();
+        char shortError[8];
+        QCOMPARE(dl_query_install_size("test-token", game.constData(), &download, &disk, &free, shortError,
+                                       sizeof shortError), 0);
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(QByteArray(shortError), QByteArray("Cannot "));
+        QCOMPARE(download, int64_t(-1));
+        QVERIFY(free > 0);
     }
 
     void unreachableServerFailsWithinSeconds()

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace orv::dl {
@@ -60,6 +61,14 @@ bool FileSystem::renameReplacing(const std::string &from, const std::string &to)
 bool FileSystem::removeFile(const std::string &path)
 {
     return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+int64_t FileSystem::freeSpace(const std::string &path)
+{
+    struct statvfs info;
+    if (::statvfs(path.c_str(), &info) != 0)
+        return -1;
+    return int64_t(info.f_bavail) * int64_t(info.f_frsize);
 }
 
 } // namespace orv::dl

@@ -91,4 +91,12 @@ bool FileSystem::removeFile(const std::string &path)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+int64_t FileSystem::freeSpace(const std::string &path)
+{
+    ULARGE_INTEGER available {};
+    if (!GetDiskFreeSpaceExW(win::widePath(path).c_str(), &available, nullptr, nullptr))
+        return -1;
+    return int64_t(available.QuadPart);
+}
+
 } // namespace orv::dl

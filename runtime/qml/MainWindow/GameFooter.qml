@@ -12,8 +12,11 @@ Rectangle {
     property bool paused: false
     // The progress area also shows a job that is not running but waits to be resumed.
     property bool jobShown: actionInProgress
-    // The download receives nothing: the downloader is reconnecting.
+    // The downloader lost the content server and is reconnecting: its attempt (0 while a
+    // transfer only stalls) of the attempts it makes before the job fails.
     property bool connectionLost: false
+    property int reconnectAttempt: 0
+    property int reconnectAttempts: 0
     // A second button that starts the installed game (when its update could not be checked).
     property bool playOffered: false
     property int progress: 0
@@ -122,11 +125,14 @@ Rectangle {
                 height: phaseText.implicitHeight
                 Text {
                     id: phaseText
+                    objectName: "jobPhaseText"
                     anchors.left: parent.left
                     anchors.right: percentText.left
                     anchors.rightMargin: Theme.spacing.m
                     text: footer.paused || !footer.actionInProgress ? qsTr("Paused") + Theme.tr()
-                                        : footer.connectionLost ? qsTr("Connection lost, reconnecting\u2026") + Theme.tr()
+                                        : footer.connectionLost ? (footer.reconnectAttempt > 0
+                                                                   ? qsTr("Connection lost, reconnecting (attempt %1 of %2)\u2026").arg(footer.reconnectAttempt).arg(footer.reconnectAttempts)
+                                                                   : qsTr("Connection lost, reconnecting\u2026")) + Theme.tr()
                                         : footer.phase.length > 0 ? footer.phaseLabel(footer.phase) + Theme.tr()
                                                                  : qsTr("Preparing\u2026") + Theme.tr()
                     color: Theme.colors.text
@@ -165,6 +171,7 @@ Rectangle {
                 }
                 Text {
                     id: speedText
+                    objectName: "jobSpeedText"
                     visible: footer.loadingSpeed > 0 && !footer.paused && !footer.connectionLost && footer.actionInProgress
                     text: Format.speed(footer.loadingSpeed) + Theme.tr()
                     color: Theme.colors.textMuted
@@ -173,7 +180,8 @@ Rectangle {
                 }
                 Text {
                     id: timeLeftText
-                    visible: footer.secondsLeft > 0 && !footer.paused && footer.actionInProgress
+                    objectName: "jobTimeLeftText"
+                    visible: footer.secondsLeft > 0 && !footer.paused && !footer.connectionLost && footer.actionInProgress
                     text: qsTr("%1 left").arg(Format.duration(footer.secondsLeft)) + Theme.tr()
                     color: Theme.colors.textMuted
                     font.family: Theme.fontRegular

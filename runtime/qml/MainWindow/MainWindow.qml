@@ -147,16 +147,25 @@ AppWindow {
             var job = window.runningJob.length > 0 ? window.runningJob : (window.gameInstalled ? "update" : "install")
             window.runningJob = ""
             var unreachable = window.manager.isConnectionFailure(errorMsg)
+            var lost = window.manager.isConnectionLoss(errorMsg)
+            var lostText = qsTr("The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.")
             // Without a connection an intact installed game can still be played.
-            if (unreachable && job === "update" && window.gameInstalled && !window.gameDamaged) {
+            // An update changes the installed files only at its end: they can still be played.
+            if (lost && job === "update" && window.gameInstalled && !window.gameDamaged)
+                window.offline = true
+            if (unreachable && !lost && job === "update" && window.gameInstalled && !window.gameDamaged) {
                 window.offline = true
                 window.reportFailure(qsTr("The update could not be checked"),
                                      qsTr("The content server cannot be reached. You can play the installed version or try again."), job)
                 return
             }
             window.reportFailure(job === "repair" ? qsTr("Repair failed") : job === "update" ? qsTr("Update failed") : qsTr("Installation failed"),
-                                 unreachable ? qsTr("The content server cannot be reached. Check your internet connection and try again.")
+                                 lost ? lostText
+                                 : unreachable ? qsTr("The content server cannot be reached. Check your internet connection and try again.")
                                  : errorMsg.length > 0 ? errorMsg : qsTr("The download stopped with an unknown error."), job)
+        }
+        function onInstallMeasured(folder, downloadBytes, diskBytes, freeBytes, error) {
+            installDialog.showMeasurement(folder, downloadBytes, diskBytes, freeBytes, error)
         }
         function onGameStartFailed(clientPath) {
             window.reportFailure(qsTr("The game could not be started"),
@@ -356,6 +365,8 @@ AppWindow {
         actionInProgress: window.actionInProgress
         jobShown: window.actionInProgress || (window.jobWaiting && window.failedJob.length === 0)
         connectionLost: window.manager ? window.manager.connectionLost : false
+        reconnectAttempt: window.manager ? window.manager.reconnectAttempt : 0
+        reconnectAttempts: window.manager ? window.manager.reconnectAttempts : 0
         playOffered: window.offline && window.failedJob.length > 0
         paused: window.paused
         progress: window.manager ? window.manager.progress : 0
@@ -443,6 +454,7 @@ AppWindow {
         objectName: "installDialog"
         onClosed: footer.actionButton.forceActiveFocus()
         onFolderEdited: existingGame = window.manager ? window.manager.locateGame(folder) : false
+        onMeasureRequested: if (window.manager) window.manager.measureInstall(folder)
         onBrowseRequested: {
             folderDialog.target = "install"
             folderDialog.openAt(installDialog.folder)

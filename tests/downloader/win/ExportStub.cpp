@@ -24,4 +24,13 @@ void dl_set_extra_callback(dl_extra_callback) { record("dl_set_extra_callback");
 void dl_start_update(const char *, const char *) { record("dl_start_update"); }
 void dl_start_repair(const char *, const char *) { record("dl_start_repair"); }
 void dl_stop(void) { record("dl_stop"); }
+int dl_interrupted_job(const char *) { record("dl_interrupted_job"); return 0; }
+void dl_set_bandwidth_limit(int64_t) { record("dl_set_bandwidth_limit"); }
+int dl_query_install_size(const char *, const char *, int64_t *, int64_t *, int64_t *, char *, size_t)
+{
+    record("dl_query_install_size");
+    return 0;
+}
+void dl_set_connection_callback(dl_connection_callback) { record("dl_set_connection_callback"); }
+int dl_installed_build(const char *, int64_t *, int64_t *) { record("dl_installed_build"); return 0; }
 }

@@ -1,4 +1,4 @@
-// The downloader library's export table: the twelve entry points by ordinal, and no names.
+// The downloader library's export table: every entry point by its ordinal, and no names.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
 
@@ -13,8 +13,11 @@ TEST_CASE("each ordinal reaches its entry point and no entry point is exported b
         "dl_shutdown", "dl_init", "dl_pause", "dl_resume",
         "dl_set_error_callback", "dl_set_phase_callback", "dl_set_progress_callback", "dl_set_finished_callback",
         "dl_set_extra_callback", "dl_start_update", "dl_start_repair", "dl_stop",
+        "dl_interrupted_job", "dl_set_bandwidth_limit", "dl_query_install_size", "dl_set_connection_callback",
+        "dl_installed_build",
     };
-    for (WORD ordinal = 1; ordinal <= 12; ++ordinal) {
+    const WORD entryPoints = WORD(sizeof byOrdinal / sizeof byOrdinal[0]);
+    for (WORD ordinal = 1; ordinal <= entryPoints; ++ordinal) {
         const char *name = byOrdinal[ordinal - 1];
         CAPTURE(name);
         const bool exportedByName = GetProcAddress(library, name) != nullptr;
@@ -28,7 +31,7 @@ TEST_CASE("each ordinal reaches its entry point and no entry point is exported b
         GetEnvironmentVariableA("ORV_TEST_LAST_CALL", called, sizeof called);
         CHECK(std::string(called) == name);
     }
-    const bool thirteenth = GetProcAddress(library, MAKEINTRESOURCEA(13)) != nullptr;
-    CHECK_FALSE(thirteenth);
+    const bool oneMore = GetProcAddress(library, MAKEINTRESOURCEA(entryPoints + 1)) != nullptr;
+    CHECK_FALSE(oneMore);
     FreeLibrary(library);
 }

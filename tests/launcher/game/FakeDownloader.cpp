@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -78,10 +79,16 @@ struct FakeState
     int64_t installedBuild = 0;
     int64_t installedBytes = 0;
     int64_t bandwidthLimit = -1;
+    int64_t installDownload = 0;
+    int64_t installDisk = 0;
+    int64_t installFree = -1;
+    std::string installError;
+    int installQueries = 0;
     dl_finished_callback finished = nullptr;
     dl_error_callback error = nullptr;
     dl_progress_callback progress = nullptr;
     dl_phase_callback phase = nullptr;
+    dl_connection_callback connection = nullptr;
 };
 
 // Never destroyed, like the real library: the program shuts the library down from its own
@@ -167,6 +174,13 @@ void dl_set_finished_callback(dl_finished_callback callback)
 
 void dl_set_extra_callback(dl_extra_callback /*callback*/) { record("set_extra_callback"); }
 
+void dl_set_connection_callback(dl_connection_callback callback)
+{
+    record("set_connection_callback");
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().connection = callback;
+}
+
 void dl_start_update(const char *token, const char *folder) { startJob("start_update", token, folder); }
 void dl_start_repair(const char *token, const char *folder) { startJob("start_repair", token, folder); }
 
@@ -213,6 +227,39 @@ void dl_set_bandwidth_limit(int64_t bytesPerSecond)
 {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().bandwidthLimit = bytesPerSecond;
+}
+
+int dl_query_install_size(const char * /*token*/, const char * /*folder*/, int64_t *download_bytes,
+                          int64_t *disk_bytes, int64_t *free_bytes, char *error, size_t error_size)
+{
+    record("query_install_size");
+    std::lock_guard<std::mutex> lock(state().mutex);
+    ++state().installQueries;
+    const bool ok = state().installError.empty();
+    if (download_bytes)
+        *download_bytes = ok ? state().installDownload : -1;
+    if (disk_bytes)
+        *disk_bytes = ok ? state().installDisk : -1;
+    if (free_bytes)
+        *free_bytes = state().installFree;
+    if (error && error_size > 0)
+        std::snprintf(error, error_size, "%s", state().installError.c_str());
+    return ok ? 1 : 0;
+}
+
+void fake_dl_set_install_size(int64_t downloadBytes, int64_t diskBytes, int64_t freeBytes, const char *error)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().installDownload = downloadBytes;
+    state().installDisk = diskBytes;
+    state().installFree = freeBytes;
+    state().installError = error ? error : "";
+}
+
+int fake_dl_install_size_queries(void)
+{
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().installQueries;
 }
 
 int64_t fake_dl_bandwidth_limit(void)
@@ -292,6 +339,14 @@ void fake_dl_report_error(const char *message)
     reporter().post([text = copyText(message)] {
         if (auto callback = registered(&FakeState::error))
             callback(text ? text->c_str() : nullptr);
+    });
+}
+
+void fake_dl_report_connection(int lost, int attempt, int maxAttempts)
+{
+    reporter().post([=] {
+        if (auto callback = registered(&FakeState::connection))
+            callback(lost, attempt, maxAttempts);
     });
 }
 

@@ -40,11 +40,18 @@ FAKE_DL_API void fake_dl_set_installed_build(int64_t build, int64_t bytes);
 // The last value given to dl_set_bandwidth_limit (-1 before the first call).
 FAKE_DL_API int64_t fake_dl_bandwidth_limit(void);
 
+// What dl_query_install_size answers from now on (error NULL or "": the figures; otherwise
+// that message with free_bytes only), and how often it was called.
+FAKE_DL_API void fake_dl_set_install_size(int64_t downloadBytes, int64_t diskBytes, int64_t freeBytes,
+                                          const char *error);
+FAKE_DL_API int fake_dl_install_size_queries(void);
+
 // Reports delivered in order from the library's own thread.
 FAKE_DL_API void fake_dl_report_progress(int64_t done, int64_t total, int64_t bytesPerSecond);
 FAKE_DL_API void fake_dl_report_phase(const char *phase);
 FAKE_DL_API void fake_dl_report_finished(void);
 FAKE_DL_API void fake_dl_report_error(const char *message);
+FAKE_DL_API void fake_dl_report_connection(int lost, int attempt, int maxAttempts);
 // Blocks until every report asked for so far has been delivered.
 FAKE_DL_API void fake_dl_flush(void);
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,10 +24,12 @@ private slots:
     void cleanup();
     void stoppedRepairNeverShowsReady();
     void offlineUpdateOffersPlayBesideRetry();
+    void lostConnectionShowsReconnectingThenAPlainMessage();
     void closingDuringADownloadAsks();
     void autolaunchWithoutClientShowsTheError();
     void failureMessageGoesWithTheFolder();
     void installDialogCreatesNoFolderOfItsOwn();
+    void installDialogShowsTheSizesAndRefusesWhenShort();
     void typedSettingsFolderIsOnlyCreatedWhenConfirmed();
     void peerToPeerSwitchIsHidden();
     void bandwidthLimitReachesTheNextJob();
@@ -53,6 +56,7 @@ void GameAreaJobsTest::init()
 {
     fake_dl_reset();
     fake_dl_set_interrupted(nullptr);
+    fake_dl_set_install_size(0, 0, -1, nullptr);
 }
 
 void GameAreaJobsTest::cleanup()
@@ -138,6 +142,40 @@ void GameAreaJobsTest::offlineUpdateOffersPlayBesideRetry()
     QTRY_VERIFY(!play->isVisible());
 }
 
+void GameAreaJobsTest::lostConnectionShowsReconnectingThenAPlainMessage()
+{
+    QVERIFY(_fixture.open());
+    auto *phase = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("jobPhaseText")));
+    auto *speed = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("jobSpeedText")));
+    auto *timeLeft = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("jobTimeLeftText")));
+    QVERIFY(phase && speed && timeLeft);
+    fake_dl_report_phase("Downloading");
+    fake_dl_report_progress(30, 100, 10);
+    QTRY_VERIFY(speed->isVisible() && timeLeft->isVisible());
+
+    // While the library reconnects: its attempts, and neither a speed nor a time left.
+    fake_dl_report_connection(1, 2, 8);
+    QTRY_COMPARE(phase->property("text").toString(), QStringLiteral("Connection lost, reconnecting (attempt 2 of 8)\u2026"));
+    QVERIFY(!speed->isVisible());
+    QVERIFY(!timeLeft->isVisible());
+    fake_dl_report_connection(0, 0, 8);
+    fake_dl_report_progress(40, 100, 10);
+    QTRY_COMPARE(phase->property("text").toString(), QStringLiteral("Downloading"));
+    QTRY_VERIFY(speed->isVisible() && timeLeft->isVisible());
+
+    // The retries' end: plain words, Retry, and the installed build (untouched) can be played.
+    QSignalSpy failed(&LauncherManager::instance(), &LauncherManager::loadingFailed);
+    fake_dl_report_connection(1, 8, 8);
+    fake_dl_report_error("The connection to the content server was lost: 9 attempts failed (Couldn't connect to server).");
+    QVERIFY(failed.wait());
+    QTRY_COMPARE(_fixture.buttonText(), QStringLiteral("Retry"));
+    QCOMPARE(_fixture.footer()->property("errorText").toString(),
+             QStringLiteral("The connection to the content server was lost and could not be restored. Check your internet "
+                            "connection and press Retry: the download goes on from where it stopped."));
+    auto *play = qobject_cast<QQuickItem *>(_fixture.child(QStringLiteral("offlinePlayButton")));
+    QVERIFY(play && play->isVisible());
+}
+
 void GameAreaJobsTest::closingDuringADownloadAsks()
 {
     QVERIFY(_fixture.open());
@@ -214,11 +252,58 @@ void GameAreaJobsTest::installDialogCreatesNoFolderOfItsOwn()
 
     const QString chosen = _fixture.workPath(QStringLiteral("Chosen/Orv"));
     dialog->setProperty("folder", chosen);
+    QTRY_VERIFY(dialog->property("canInstall").toBool());
     QMetaObject::invokeMethod(dialog, "accept");
     QCOMPARE(MainWindowFixture::startCalls(), QStringList {"update"});
     QVERIFY(QFileInfo(chosen).isDir());
     QVERIFY(!QFileInfo::exists(_fixture.workPath(QStringLiteral("game"))));
     Settings::instance().setGamePath(_gameFolder);
+}
+
+void GameAreaJobsTest::installDialogShowsTheSizesAndRefusesWhenShort()
+{
+    constexpr qint64 gib = 1024ll * 1024 * 1024;
+    const auto reinstall = qScopeGuard([this] {
+        LauncherManager::instance().setGameFilePath(_gameFolder + QStringLiteral("/client"));
+    });
+    Settings::instance().setGamePath(QString());
+    Settings::instance().setGameInstalled(false);
+    LauncherManager::instance().gemeIsUninstalled();
+    fake_dl_set_install_size(3 * gib, 5 * gib, 4 * gib, nullptr);
+    const int queriesBefore = fake_dl_install_size_queries();
+    QVERIFY(_fixture.open());
+    _fixture.clickActionButton();
+    QObject *dialog = _fixture.child(QStringLiteral("installDialog"));
+    QObject *figures = _fixture.child(QStringLiteral("installMeasure"));
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QCOMPARE(figures->property("text").toString(), QStringLiteral("Checking the download size\u2026"));
+    QVERIFY(!dialog->property("canInstall").toBool());
+
+    // Short of space: said in numbers, and Install does nothing.
+    QTRY_VERIFY(!dialog->property("measuring").toBool());
+    QCOMPARE(fake_dl_install_size_queries(), queriesBefore + 1);
+    QVERIFY(dialog->property("spaceShort").toBool());
+    QCOMPARE(figures->property("text").toString(),
+             QStringLiteral("Not enough free space: the game needs 5.0 GB on this disk and 4.0 GB is free. "
+                            "Free some space or choose another folder."));
+    QMetaObject::invokeMethod(dialog, "accept");
+    QVERIFY(dialog->property("opened").toBool());
+    QVERIFY(MainWindowFixture::startCalls().isEmpty());
+
+    // Another folder on a roomier disk: measured again, the figures shown, Install allowed.
+    fake_dl_set_install_size(3 * gib, 5 * gib, 64 * gib, nullptr);
+    dialog->setProperty("folder", _fixture.workPath(QStringLiteral("Roomy")));
+    QVERIFY(dialog->property("measuring").toBool());
+    QTRY_VERIFY(dialog->property("canInstall").toBool());
+    QCOMPARE(figures->property("text").toString(),
+             QStringLiteral("Download: 3.0 GB \u00b7 Disk space needed: 5.0 GB \u00b7 Free: 64.0 GB"));
+
+    // No answer from the server: said so, and the install may go on (the library checks again).
+    fake_dl_set_install_size(-1, -1, 64 * gib, "Cannot reach the content server.");
+    dialog->setProperty("folder", _fixture.workPath(QStringLiteral("Offline")));
+    QTRY_VERIFY(dialog->property("canInstall").toBool());
+    QVERIFY(figures->property("text").toString().startsWith(QStringLiteral("The download size could not be checked; 64.0 GB is free")));
+    QMetaObject::invokeMethod(dialog, "close");
 }
 
 void GameAreaJobsTest::typedSettingsFolderIsOnlyCreatedWhenConfirmed()

@@ -31,7 +31,7 @@ private slots:
     void finishedJobMarksTheGameInstalled();
     void finishedJobWithAutolaunchStartsTheGameInstead();
     void secondStartWhileAJobRunsIsIgnored();
-    void stalledDownloadShowsTheConnectionLost();
+    void lostConnectionIsShownAsTheLibraryReportsIt();
     void failedJobEndsTheJobWithTheLibraryMessage();
     void threeJobsInARowAreEachReportedOnce();
     void pauseResumeAndStopWithoutAJob();
@@ -184,26 +184,46 @@ void LauncherManagerTest::secondStartWhileAJobRunsIsIgnored()
     QCOMPARE(manager.unfinishedJob(), QString());
 }
 
-void LauncherManagerTest::stalledDownloadShowsTheConnectionLost()
+void LauncherManagerTest::lostConnectionIsShownAsTheLibraryReportsIt()
 {
     LauncherManager &manager = LauncherManager::instance();
     manager.startLoad(false);
     QSignalSpy progress(&manager, &LauncherManager::progressChanged);
     fake_dl_report_phase("Downloading");
-    fake_dl_report_progress(10, 100, 5);
+    fake_dl_report_progress(10, 100, 5000);
     QVERIFY(progress.wait());
     QVERIFY(!manager.connectionLost());
+    QCOMPARE(manager.loadingSpeed(), 5000);
 
-    // Nothing arrives while the library retries its connections.
-    QTRY_VERIFY_WITH_TIMEOUT(manager.connectionLost(), 8000);
-    fake_dl_report_progress(20, 100, 5);
+    // Reconnecting: the attempts as the library counts them, and no speed to show.
+    fake_dl_report_connection(1, 2, 8);
+    QTRY_VERIFY(manager.connectionLost());
+    QCOMPARE(manager.reconnectAttempt(), 2);
+    QCOMPARE(manager.reconnectAttempts(), 8);
+    QCOMPARE(manager.loadingSpeed(), 0);
+    fake_dl_report_progress(10, 100, 300);
+    fake_dl_flush();
+    QTRY_COMPARE(manager.loadingSpeed(), 0);
+    fake_dl_report_connection(0, 0, 8);
     QTRY_VERIFY(!manager.connectionLost());
+    QCOMPARE(manager.reconnectAttempt(), 0);
 
     // A paused download waits for the player, not for the network.
     manager.pauseLoad();
-    QTest::qWait(6000);
+    fake_dl_report_connection(1, 1, 8);
+    fake_dl_flush();
+    QTest::qWait(50);
     QVERIFY(!manager.connectionLost());
     manager.resumeLoad();
+
+    // The retries' end: a failure the window can tell from an unreachable server.
+    QSignalSpy failed(&manager, &LauncherManager::loadingFailed);
+    fake_dl_report_connection(1, 8, 8);
+    fake_dl_report_error("The connection to the content server was lost: 9 attempts failed (Couldn't connect to server).");
+    QVERIFY(failed.wait());
+    QVERIFY(!manager.connectionLost());
+    QVERIFY(manager.isConnectionLoss(failed.at(0).at(0).toString()));
+    QVERIFY(!manager.isConnectionLoss(QStringLiteral("Cannot reach the content server.")));
 }
 
 void LauncherManagerTest::failedJobEndsTheJobWithTheLibraryMessage()

@@ -92,7 +92,7 @@ void WonderLoaderTest::startPassesTokenAndFolderThenRegistersCallbacks()
 
     QCOMPARE(QString::fromUtf8(fake_dl_calls()),
              startCall + QStringLiteral(" set_finished_callback set_error_callback set_progress_callback"
-                                        " set_phase_callback set_extra_callback"));
+                                        " set_phase_callback set_extra_callback set_connection_callback"));
     QCOMPARE(QString::fromUtf8(fake_dl_last_token()), QStringLiteral("secret-token-42"));
     QCOMPARE(QString::fromUtf8(fake_dl_last_folder()), _gameFolder);
     QVERIFY(log.lines().contains(QStringLiteral("Game path: \"%1\"").arg(_gameFolder)));
