@@ -9,6 +9,7 @@ import "../components/WebAddress.js" as WebAddress
 AppWindow {
     id: window
     styleKey: "main"
+    remembersGeometry: true
     title: qsTr("Orv Launcher \u2014 Main") + Theme.tr()
 
     readonly property var manager: typeof LauncherManager !== "undefined" ? LauncherManager : null

@@ -1,0 +1,144 @@
+#include "LauncherUiFixture.h"
+#include "WindowInspector.h"
+
+#include "services/Settings.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+// Remembers where each window was when it was first shown.
+class ShowWatcher : public QObject
+{
+public:
+    QRect firstShown(QWindow *window) const { return _firstShown.value(window); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWindow *>(object);
+        if (window && event->type() == QEvent::Show && !_firstShown.contains(window))
+            _firstShown.insert(window, window->geometry());
+        return false;
+    }
+
+private:
+    QHash<QWindow *, QRect> _firstShown;
+};
+}
+
+// The windows on a player's screen, as set up by screen_fit_under_xvfb.sh: a screen of a
+// given size, a scale factor and a taskbar (the X work area). Each window lies inside the
+// available area from the moment it is shown, and every control in it can be reached.
+class ScreenFitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowLiesOnTheScreen_data();
+    void windowLiesOnTheScreen();
+    void mainWindowComesBackWhereItWasLeft();
+    void savedPlaceOffTheScreensIsIgnored();
+
+private:
+    LauncherUiFixture _ui;
+    ShowWatcher _watcher;
+};
+
+void ScreenFitTest::initTestCase()
+{
+    const QString error = _ui.stage();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QGuiApplication::instance()->installEventFilter(&_watcher);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qInfo() << "screen" << screen->geometry() << "available" << screen->availableGeometry() << "scale"
+            << screen->devicePixelRatio();
+    QVERIFY2(screen->availableGeometry() != screen->geometry() || qEnvironmentVariableIsSet("ORV_NO_TASKBAR"),
+             "the X work area (the taskbar) was not set");
+}
+
+void ScreenFitTest::cleanup()
+{
+    _ui.stopEngine();
+}
+
+void ScreenFitTest::windowLiesOnTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("update") << "update" << "";
+    QTest::newRow("login") << "login" << "";
+    QTest::newRow("main") << "main" << "";
+    QTest::newRow("settings panel") << "main" << "settingsPanel";
+    QTest::newRow("install dialog") << "main" << "installDialog";
+    QTest::newRow("message box") << "messageBox" << "";
+    QTest::newRow("crash reporter") << "crashReporter" << "";
+}
+
+void ScreenFitTest::windowLiesOnTheScreen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, panel);
+    Quillon::Settings::instance().setMainWindowGeometry(QRect());
+    _ui.startEngine();
+    QQuickWindow *shown = _ui.open(window);
+    QVERIFY(shown);
+    const QRect available = shown->screen()->availableGeometry();
+    QVERIFY2(available.contains(_watcher.firstShown(shown)),
+             qPrintable(QStringLiteral("first shown at %1,%2 %3x%4").arg(_watcher.firstShown(shown).x()).arg(_watcher.firstShown(shown).y())
+                            .arg(_watcher.firstShown(shown).width()).arg(_watcher.firstShown(shown).height())));
+    QVERIFY2(available.contains(shown->frameGeometry()),
+             qPrintable(QStringLiteral("window at %1,%2 %3x%4 on %5x%6").arg(shown->x()).arg(shown->y()).arg(shown->width())
+                            .arg(shown->height()).arg(available.width()).arg(available.height())));
+    QVERIFY(shown->minimumWidth() <= available.width() && shown->minimumHeight() <= available.height());
+    if (!panel.isEmpty()) {
+        QObject *popup = LauncherUiFixture::find(shown, panel);
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+    }
+    // At the size it opens with and at the smallest the player can make it.
+    for (const QSize size : {shown->size(), shown->minimumSize()}) {
+        shown->resize(size);
+        QTest::qWait(50);
+        const QStringList faults = WindowInspector::unreachableControls(shown) + WindowInspector::clippedTexts(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1x%2\n").arg(size.width()).arg(size.height()) + faults.join(QLatin1Char('\n'))));
+    }
+}
+
+void ScreenFitTest::mainWindowComesBackWhereItWasLeft()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    _ui.startEngine();
+    QQuickWindow *first = _ui.open(QStringLiteral("main"));
+    QVERIFY(first);
+    const QRect moved(available.x() + 7, available.y() + 11, first->minimumWidth() + 3, first->minimumHeight() + 1);
+    first->setGeometry(moved);
+    QTRY_COMPARE(first->geometry(), moved);
+    _ui.stopEngine();
+    QCOMPARE(Quillon::Settings::instance().mainWindowGeometry(), moved);
+
+    _ui.startEngine();
+    QQuickWindow *second = _ui.open(QStringLiteral("main"));
+    QVERIFY(second);
+    QCOMPARE(second->geometry(), moved);
+    QCOMPARE(_watcher.firstShown(second), moved);
+}
+
+void ScreenFitTest::savedPlaceOffTheScreensIsIgnored()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    Quillon::Settings::instance().setMainWindowGeometry(QRect(available.right() - 100, available.y(), 1000, 600));
+    _ui.startEngine();
+    QQuickWindow *shown = _ui.open(QStringLiteral("main"));
+    QVERIFY(shown);
+    QVERIFY(available.contains(shown->frameGeometry()));
+    QVERIFY(qAbs(shown->geometry().center().x() - available.center().x()) <= 1);
+}
+
+QTEST_MAIN(ScreenFitTest)
+#include "ScreenFit_test.moc"
