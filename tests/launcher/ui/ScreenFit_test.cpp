@@ -104,7 +104,9 @@ void ScreenFitTest::windowLiesOnTheScreen()
     // At the size it opens with and at the smallest the player can make it.
     for (const QSize size : {shown->size(), shown->minimumSize()}) {
         shown->resize(size);
-        QTest::qWait(50);
+        // The X server answers a resize in its own time; the layout follows in the next frame.
+        QTRY_COMPARE(shown->size(), size);
+        QTest::qWait(100);
         const QStringList faults = WindowInspector::unreachableControls(shown) + WindowInspector::clippedTexts(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1x%2\n").arg(size.width()).arg(size.height()) + faults.join(QLatin1Char('\n'))));
     }
