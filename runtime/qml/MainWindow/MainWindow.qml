@@ -297,6 +297,7 @@ AppWindow {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollIndicator.vertical: ScrollIndicator {}
+            FocusFollower { flickable: sideScroller }
 
             Column {
                 id: sideColumn
