@@ -1,5 +1,7 @@
 #include "LauncherUiFixture.h"
 
+#include "FolderCopy.h"
+
 #include "game/LauncherManager.h"
 #include "startup/QmlRegistration.h"
 #include "ui/FontLoader.h"
@@ -8,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -17,18 +18,6 @@
 #include <QTest>
 
 namespace {
-bool copyFolder(const QString &from, const QString &to, const QStringList &filters = {})
-{
-    QDirIterator it(from, filters, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
-
 const QMap<QString, QString> &windowFiles()
 {
     static const QMap<QString, QString> files{
@@ -63,13 +52,13 @@ QString LauncherUiFixture::stage()
     const QString binary = qEnvironmentVariable("ORV_BINARY_DIR");
     if (!QFile::exists(source + QStringLiteral("/runtime/UIStyle.json")))
         return QStringLiteral("ORV_SOURCE_DIR must name the source tree");
-    if (!copyFolder(source + QStringLiteral("/runtime"), _folder.path()))
+    if (!FolderCopy::copy(source + QStringLiteral("/runtime"), _folder.path()))
         return QStringLiteral("cannot copy the runtime folder");
-    if (!copyFolder(binary + QStringLiteral("/translations"), _folder.path() + QStringLiteral("/translations"), {QStringLiteral("*.qm")})
+    if (!FolderCopy::copy(binary + QStringLiteral("/translations"), _folder.path() + QStringLiteral("/translations"), {QStringLiteral("*.qm")})
         || !QFile::exists(_folder.path() + QStringLiteral("/translations/launcher_ru.qm")))
         return QStringLiteral("no compiled translations in ORV_BINARY_DIR/translations");
     // The interface font as the launcher stages it; without it a system font stands in.
-    copyFolder(QStringLiteral(ORV_INTER_FONT_DIR), _folder.path() + QStringLiteral("/fonts"), {QStringLiteral("Inter-*.otf")});
+    FolderCopy::copy(QStringLiteral(ORV_INTER_FONT_DIR), _folder.path() + QStringLiteral("/fonts"), {QStringLiteral("Inter-*.otf")});
     _previousFolder = QDir::currentPath();
     QDir::setCurrent(_folder.path());
     UIStyleManager::instance().init(QStringLiteral("UIStyle.json"));

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
@@ -41,6 +42,8 @@ private slots:
     void cleanup();
     void windowLiesOnTheScreen_data();
     void windowLiesOnTheScreen();
+    void focusBringsControlsIntoView_data();
+    void focusBringsControlsIntoView();
     void mainWindowComesBackWhereItWasLeft();
     void savedPlaceOffTheScreensIsIgnored();
 
@@ -110,6 +113,52 @@ void ScreenFitTest::windowLiesOnTheScreen()
         const QStringList faults = WindowInspector::unreachableControls(shown) + WindowInspector::clippedTexts(shown);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1x%2\n").arg(size.width()).arg(size.height()) + faults.join(QLatin1Char('\n'))));
     }
+}
+
+void ScreenFitTest::focusBringsControlsIntoView_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("login") << "login" << "";
+    QTest::newRow("main") << "main" << "";
+    QTest::newRow("settings panel") << "main" << "settingsPanel";
+}
+
+// Tab reaches a control in a scrolling area that is out of view: the area scrolls it into view.
+void ScreenFitTest::focusBringsControlsIntoView()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, panel);
+    Quillon::Settings::instance().setMainWindowGeometry(QRect());
+    _ui.startEngine();
+    QQuickWindow *shown = _ui.open(window);
+    QVERIFY(shown);
+    shown->resize(shown->minimumSize());
+    QTRY_COMPARE(shown->size(), shown->minimumSize());
+    if (!panel.isEmpty()) {
+        QObject *popup = LauncherUiFixture::find(shown, panel);
+        QVERIFY(popup);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+    }
+    QTest::qWait(100);
+    int checked = 0;
+    const QList<QQuickItem *> items = shown->findChildren<QQuickItem *>();
+    for (QQuickItem *item : items) {
+        if (!WindowInspector::isInteractive(item) || !(item->activeFocusOnTab() || (item->property("focusPolicy").toInt() & Qt::TabFocus) != 0))
+            continue;
+        QQuickItem *area = item->parentItem();
+        while (area && !area->inherits("QQuickFlickable"))
+            area = area->parentItem();
+        if (!area || !area->isVisible())
+            continue;
+        item->forceActiveFocus(Qt::TabFocusReason);
+        const QRectF view = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+        QTRY_VERIFY2(view.adjusted(-1, -1, 1, 1).contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))),
+                     qPrintable(item->property("text").toString() + QLatin1Char(' ') + item->metaObject()->className()));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 void ScreenFitTest::mainWindowComesBackWhereItWasLeft()
