@@ -183,8 +183,13 @@ QRect Settings::mainWindowGeometry()
 
 void Settings::setMainWindowGeometry(const QRect &geometry)
 {
-    if (geometry.isValid())
+    if (geometry.isValid()) {
         store(mainWindowGeometryKey, geometry);
+        return;
+    }
+    // An empty place forgets the saved one: the window opens centred again.
+    _settings.remove(mainWindowGeometryKey);
+    _settings.sync();
 }
 
 QVariantMap Settings::unfinishedJob()

@@ -45,7 +45,7 @@ public:
     Q_INVOKABLE void setBandwidthLimit(int kibPerSecond);
 
     // Where the player last left the main window (device-independent pixels); empty when
-    // nothing was saved.
+    // nothing was saved. Setting an empty rect forgets it.
     Q_INVOKABLE QRect mainWindowGeometry();
     Q_INVOKABLE void setMainWindowGeometry(const QRect &geometry);
 

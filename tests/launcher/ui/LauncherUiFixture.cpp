@@ -126,6 +126,13 @@ QObject *LauncherUiFixture::find(QQuickWindow *window, const QString &objectName
     return window->findChild<QObject *>(objectName);
 }
 
+bool LauncherUiFixture::openPopup(QQuickWindow *window, const QString &objectName)
+{
+    QObject *popup = find(window, objectName);
+    return popup && QMetaObject::invokeMethod(popup, "open")
+           && QTest::qWaitFor([popup] { return popup->property("opened").toBool(); });
+}
+
 QSize LauncherUiFixture::styleSize(const QString &window, const QString &which)
 {
     const QVariantMap geometry = UIStyleManager::instance().style().toMap().value(QStringLiteral("windows")).toMap().value(window).toMap();

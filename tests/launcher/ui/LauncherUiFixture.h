@@ -35,6 +35,8 @@ public:
     static QStringList languageCodes();
     // A window's object whose objectName is the given one.
     static QObject *find(QQuickWindow *window, const QString &objectName);
+    // Opens the window's popup (panel, dialog) of that objectName and waits until it is open.
+    static bool openPopup(QQuickWindow *window, const QString &objectName);
     // The window sizes of the style file: "size" or "minimumSize" of a window key.
     static QSize styleSize(const QString &window, const QString &which);
 

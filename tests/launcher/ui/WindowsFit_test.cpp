@@ -87,10 +87,7 @@ QQuickWindow *WindowsFitTest::showState(const QString &windowName, const QString
         if (!dialog || !QMetaObject::invokeMethod(dialog, "start"))
             return nullptr;
     } else if (!state.isEmpty() && state != QLatin1String("gameActions")) {
-        QObject *popup = LauncherUiFixture::find(window, state);
-        if (!popup || !QMetaObject::invokeMethod(popup, "open"))
-            return nullptr;
-        if (!QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }))
+        if (!LauncherUiFixture::openPopup(window, state))
             return nullptr;
     }
     return window;
