@@ -3,14 +3,26 @@
 # The staged launcher (<build>/dist) runs in a temporary working folder under Xvfb with the
 # software Qt Quick back end, the closest to a player's screen that this machine has.
 #
-#   scripts/screenshots.sh <build-dir> [window ...]     windows: update login main
+#   scripts/screenshots.sh [--all-languages] <build-dir> [window ...]     windows: update login main
+#
+# With --all-languages it saves each window in each of the thirteen interface languages
+# instead, at scale 1, as <build>/screenshots/languages/<code>/<window>.png, for a person to
+# look through (a few minutes; the default run stays short for CI).
 #
 # Exits 0 when something it needs is missing, saying what, so that test runs go on.
 set -u
 
+all_languages=0
+if [[ "${1:-}" == "--all-languages" ]]; then
+    all_languages=1
+    shift
+fi
+# The codes of the language table (launcher/ui/LanguageTable.cpp).
+languages=(ru en zh-cn zh-tw fr de it pt-br es pl hu cs ko)
+
 build_dir=${1:-}
 if [[ -z "$build_dir" ]]; then
-    echo "usage: $0 <build-dir> [update|login|main ...]" >&2
+    echo "usage: $0 [--all-languages] <build-dir> [update|login|main ...]" >&2
     exit 0
 fi
 shift
@@ -47,8 +59,10 @@ if [[ -z "${ORV_SCREENSHOTS_INNER:-}" ]]; then
     fi
 
     # One X server for all shots, big enough for the main window at scale 2.
-    ORV_SCREENSHOTS_INNER=1 timeout 300 "$ORV_SOURCE_ROOT/tests/support/with-xvfb.sh" -screen 2600x1700x24 \
-        "$0" "$build_dir" "${windows[@]}"
+    inner_timeout=300
+    [[ $all_languages -eq 1 ]] && inner_timeout=1800
+    ORV_SCREENSHOTS_INNER=1 ORV_SCREENSHOTS_ALL_LANGUAGES=$all_languages timeout "$inner_timeout" \
+        "$ORV_SOURCE_ROOT/tests/support/with-xvfb.sh" -screen 2600x1700x24 "$0" "$build_dir" "${windows[@]}"
     status=$?
     [[ $status -eq 77 ]] && skip "no private X server could be started"
     [[ $status -eq 0 ]] || echo "screenshots: the capture run ended with status $status"
@@ -59,10 +73,15 @@ fi
 declare -A window_titles=([update]="Orv Launcher — Update" [login]="Orv Launcher — Sign in" [main]="Orv Launcher")
 
 capture() {
-    local window=$1 scale=$2 target=$3
+    local window=$1 scale=$2 target=$3 language=${4:-}
     local work_dir
     work_dir=$(mktemp -d)
     cp -a "$dist_dir/." "$work_dir/"
+    # The interface language is the one saved in the launcher's settings.
+    if [[ -n "$language" ]]; then
+        rm -f "$work_dir/launcher_settings.ini"
+        printf '[General]\nLANGUAGE=%s\n' "$language" >"$work_dir/launcher_settings.ini"
+    fi
     (
         cd "$work_dir" || exit 1
         ORV_UI_START_WINDOW=$window QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software QT_SCALE_FACTOR=$scale \
@@ -70,8 +89,11 @@ capture() {
     ) &
     local launcher_pid=$!
     local window_id=""
+    # A translated title is not known here: then the launcher's one visible window is taken.
+    local title_pattern="^${window_titles[$window]}\$"
+    [[ -n "$language" ]] && title_pattern="."
     for _ in $(seq 100); do
-        window_id=$(xdotool search --all --onlyvisible --pid "$launcher_pid" --name "^${window_titles[$window]}\$" 2>/dev/null | head -n 1)
+        window_id=$(xdotool search --all --onlyvisible --pid "$launcher_pid" --name "$title_pattern" 2>/dev/null | head -n 1)
         [[ -n "$window_id" ]] && break
         kill -0 "$launcher_pid" 2>/dev/null || break
         sleep 0.1
@@ -95,7 +117,14 @@ capture() {
 
 for window in "${windows[@]}"; do
     [[ -n "${window_titles[$window]:-}" ]] || { echo "screenshots: unknown window $window"; continue; }
-    capture "$window" 1 "$out_dir/$window.png"
-    capture "$window" 2 "$out_dir/$window@2x.png"
+    if [[ "${ORV_SCREENSHOTS_ALL_LANGUAGES:-0}" == 1 ]]; then
+        for language in "${languages[@]}"; do
+            mkdir -p "$out_dir/languages/$language"
+            capture "$window" 1 "$out_dir/languages/$language/$window.png" "$language"
+        done
+    else
+        capture "$window" 1 "$out_dir/$window.png"
+        capture "$window" 2 "$out_dir/$window@2x.png"
+    fi
 done
 exit 0

@@ -21,6 +21,7 @@ const QString gameInstalledKey = QStringLiteral("GAME_INSTALLED");
 const QString preinstalledGameKey = QStringLiteral("PREINSTALLED_GAME");
 const QString unfinishedJobKey = QStringLiteral("UNFINISHED_JOB");
 const QString bandwidthLimitKey = QStringLiteral("BANDWIDTH_LIMIT");
+const QString mainWindowGeometryKey = QStringLiteral("MAIN_WINDOW_GEOMETRY");
 const QString verifiedLauncherBuildKey = QStringLiteral("VERIFIED_LAUNCHER_BUILD");
 }
 
@@ -172,6 +173,23 @@ int Settings::bandwidthLimit()
 void Settings::setBandwidthLimit(int kibPerSecond)
 {
     store(bandwidthLimitKey, qMax(0, kibPerSecond));
+}
+
+QRect Settings::mainWindowGeometry()
+{
+    const QRect geometry = _settings.value(mainWindowGeometryKey).toRect();
+    return geometry.isValid() ? geometry : QRect();
+}
+
+void Settings::setMainWindowGeometry(const QRect &geometry)
+{
+    if (geometry.isValid()) {
+        store(mainWindowGeometryKey, geometry);
+        return;
+    }
+    // An empty place forgets the saved one: the window opens centred again.
+    _settings.remove(mainWindowGeometryKey);
+    _settings.sync();
 }
 
 QVariantMap Settings::unfinishedJob()

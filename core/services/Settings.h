@@ -3,6 +3,7 @@
 #include "orvcore_export.h"
 
 #include <QObject>
+#include <QRect>
 #include <QSettings>
 #include <QVariantMap>
 #include <QString>
@@ -42,6 +43,11 @@ public:
     // Download speed limit in KiB per second, 0 = none.
     Q_INVOKABLE int bandwidthLimit();
     Q_INVOKABLE void setBandwidthLimit(int kibPerSecond);
+
+    // Where the player last left the main window (device-independent pixels); empty when
+    // nothing was saved. Setting an empty rect forgets it.
+    Q_INVOKABLE QRect mainWindowGeometry();
+    Q_INVOKABLE void setMainWindowGeometry(const QRect &geometry);
 
     // The launcher's record of a job that was started and has not completed (empty when none).
     QVariantMap unfinishedJob();

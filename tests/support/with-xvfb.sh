@@ -15,7 +15,8 @@ for tool in Xvfb dbus-run-session; do
 done
 
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$display_file" 2>/dev/null &
+# -noreset: what a client sets on the root window (the work area) outlives that client.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do
     [[ -s "$display_file" ]] && break

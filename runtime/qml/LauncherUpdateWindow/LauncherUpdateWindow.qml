@@ -175,16 +175,16 @@ AppWindow {
                 }
             }
         }
+    }
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: -Theme.spacing.m
-            visible: window.versionText.length > 0
-            text: qsTr("Version %1").arg(window.versionText) + Theme.tr()
-            color: Theme.colors.textDisabled
-            font.family: Theme.fontRegular
-            font.pixelSize: Theme.type.caption
-        }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.spacing.xxl - Theme.spacing.m
+        visible: window.versionText.length > 0
+        text: qsTr("Version %1").arg(window.versionText) + Theme.tr()
+        color: Theme.colors.textDisabled
+        font.family: Theme.fontRegular
+        font.pixelSize: Theme.type.caption
     }
 }

@@ -139,6 +139,7 @@ AppWindow {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 ScrollIndicator.vertical: ScrollIndicator {}
+                FocusFollower { flickable: formScroller }
 
                 FocusScope {
                     id: formScope

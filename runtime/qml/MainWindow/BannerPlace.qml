@@ -21,7 +21,7 @@ AbstractButton {
     hoverEnabled: true
     enabled: areaState !== "loading"
     Accessible.role: Accessible.Link
-    Accessible.name: current ? String(current.title || "") : ""
+    Accessible.name: current ? String(current.title || "") : errorText
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     onClicked: if (address.length > 0) place.openRequested(current.action)

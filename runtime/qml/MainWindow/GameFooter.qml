@@ -237,7 +237,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: Theme.spacing.xl
         anchors.verticalCenter: parent.verticalCenter
-        width: Theme.size.actionButtonWidth
+        // Grows with a longer label, up to a third of the footer; beyond that the label wraps.
+        width: Math.min(Math.max(Theme.size.actionButtonWidth, implicitWidth), footer.width / 3)
         large: true
         enabled: !footer.actionInProgress || footer.paused
         text: {

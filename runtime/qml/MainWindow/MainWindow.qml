@@ -9,6 +9,7 @@ import "../components/WebAddress.js" as WebAddress
 AppWindow {
     id: window
     styleKey: "main"
+    remembersGeometry: true
     title: qsTr("Orv Launcher") + Theme.tr()
 
     readonly property var manager: typeof LauncherManager !== "undefined" ? LauncherManager : null
@@ -269,7 +270,7 @@ AppWindow {
         Column {
             id: mainColumn
             anchors.left: parent.left
-            anchors.right: sideColumn.left
+            anchors.right: sideScroller.left
             anchors.rightMargin: Theme.spacing.xl
             height: parent.height
             spacing: Theme.spacing.xl
@@ -301,36 +302,48 @@ AppWindow {
             }
         }
 
-        Column {
-            id: sideColumn
+        // Scrolls when the window is too short for the whole column (a small or scaled screen).
+        Flickable {
+            id: sideScroller
             anchors.right: parent.right
             width: Theme.size.sideColumnWidth
-            spacing: Theme.spacing.xl
+            height: parent.height
+            contentHeight: sideColumn.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollIndicator.vertical: ScrollIndicator {}
+            FocusFollower { flickable: sideScroller }
 
-            GameCard {
-                id: gameCard
+            Column {
+                id: sideColumn
                 width: parent.width
-                gamePath: window.gameFolder
-                installed: window.gameInstalled
-                installedBuild: window.manager ? window.manager.installedBuild : 0
-                installedSize: window.manager ? window.manager.installedSize : 0
-                onSettingsRequested: window.openSettings()
-            }
+                spacing: Theme.spacing.xl
 
-            LinksCard {
-                id: linksCard
-                width: parent.width
-            }
+                GameCard {
+                    id: gameCard
+                    width: parent.width
+                    gamePath: window.gameFolder
+                    installed: window.gameInstalled
+                    installedBuild: window.manager ? window.manager.installedBuild : 0
+                    installedSize: window.manager ? window.manager.installedSize : 0
+                    onSettingsRequested: window.openSettings()
+                }
 
-            BannerPlace {
-                objectName: "mediumBannerPlace"
-                width: parent.width
-                height: visible ? Math.min(140, Math.max(0, homeSection.height - y)) : 0
-                banners: newsFeed.bannersOfSize("medium")
-                areaState: newsFeed.bannersState
-                errorText: newsFeed.bannersError
-                onRetryRequested: newsFeed.reloadBanners()
-                onOpenRequested: newsFeed.openAction(action)
+                LinksCard {
+                    id: linksCard
+                    width: parent.width
+                }
+
+                BannerPlace {
+                    objectName: "mediumBannerPlace"
+                    width: parent.width
+                    height: visible ? Math.max(112, Math.min(140, sideScroller.height - y)) : 0
+                    banners: newsFeed.bannersOfSize("medium")
+                    areaState: newsFeed.bannersState
+                    errorText: newsFeed.bannersError
+                    onRetryRequested: newsFeed.reloadBanners()
+                    onOpenRequested: newsFeed.openAction(action)
+                }
             }
         }
     }

@@ -78,6 +78,7 @@ Drawer {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollIndicator.vertical: ScrollIndicator {}
+            FocusFollower { flickable: scroller }
 
             Column {
                 id: fields

@@ -26,8 +26,13 @@ Button {
                                         : isPrimary ? Theme.colors.onAccent
                                         : kind === "danger" ? Theme.colors.danger : Theme.colors.text
 
-    implicitHeight: large ? Theme.size.controlHeightLarge : Theme.size.controlHeight
-    implicitWidth: Math.max(implicitHeight * 2.4, contentItem.implicitWidth + leftPadding + rightPadding)
+    // As wide as its label needs; a button given less room than that wraps its label onto a
+    // second line and grows in height instead of cutting the label off.
+    implicitWidth: Math.max(baseHeight * 2.4, contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(baseHeight, contentItem.implicitHeight + topPadding + bottomPadding)
+    readonly property real baseHeight: large ? Theme.size.controlHeightLarge : Theme.size.controlHeight
+    topPadding: Theme.spacing.xs
+    bottomPadding: Theme.spacing.xs
     leftPadding: large ? Theme.spacing.xl : Theme.spacing.l
     rightPadding: leftPadding
     focusPolicy: Qt.StrongFocus
@@ -41,9 +46,16 @@ Button {
     Keys.onReturnPressed: if (enabled) clicked()
     Keys.onEnterPressed: if (enabled) clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    readonly property real decorationWidth: iconName.length > 0 || busy ? Theme.size.icon + Theme.spacing.s : 0
+
     contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
+        // From the label's natural width, not from the width it was given: a longer text
+        // after a language switch makes the button wider again.
+        implicitWidth: control.decorationWidth + labelText.implicitWidth
+        implicitHeight: label.height
         Row {
             id: label
             anchors.centerIn: parent
@@ -69,7 +81,10 @@ Button {
                 text: control.text
                 font: control.font
                 color: control.labelColor
-                width: Math.min(implicitWidth, control.availableWidth - (control.iconName.length > 0 || control.busy ? Theme.size.icon + Theme.spacing.s : 0))
+                width: Math.min(implicitWidth, control.availableWidth - control.decorationWidth)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }

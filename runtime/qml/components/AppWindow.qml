@@ -1,23 +1,80 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
-// Base of the launcher's windows: size limits from the style, centred on its screen, the
-// launcher's background and fonts. Qt scales it with the screen's device pixel ratio.
+// Base of the launcher's windows: sizes from the style, cut down to what the screen has room
+// for (its available area less the taskbar and the frame the system draws), centred on its
+// screen before it is first shown; the launcher's background and fonts. Qt scales it with the
+// screen's device pixel ratio, so the sizes here are device-independent.
 Window {
     id: window
     property string styleKey: ""
+    // Keeps the window's place and size in the launcher's settings for the next start.
+    property bool remembersGeometry: false
+    property bool placed: false
+    readonly property bool hasSettings: typeof Settings !== "undefined" && Settings !== null
     readonly property var geometry: Theme.windows[styleKey] || ({})
+    // Room for the title bar and borders that the system adds outside the window.
+    readonly property int frameWidth: 16
+    readonly property int frameHeight: 40
+    readonly property int roomWidth: Math.min(Screen.width, Screen.desktopAvailableWidth) - frameWidth
+    readonly property int roomHeight: Math.min(Screen.height, Screen.desktopAvailableHeight) - frameHeight
 
-    width: geometry.width || 960
-    height: geometry.height || 600
-    minimumWidth: geometry.minimumWidth || 640
-    minimumHeight: geometry.minimumHeight || 400
+    width: Math.min(geometry.width || 960, roomWidth)
+    height: Math.min(geometry.height || 600, roomHeight)
+    minimumWidth: Math.min(geometry.minimumWidth || 640, roomWidth)
+    minimumHeight: Math.min(geometry.minimumHeight || 400, roomHeight)
     color: Theme.colors.background
-    visible: true
+    // Shown once placed, so that no empty frame flashes at the screen's corner first.
+    visible: false
 
     Component.onCompleted: {
-        x = Screen.virtualX + Math.max(0, (Screen.desktopAvailableWidth - width) / 2)
-        y = Screen.virtualY + Math.max(0, (Screen.desktopAvailableHeight - height) / 2)
+        var saved = remembersGeometry && hasSettings ? Settings.mainWindowGeometry() : null
+        if (saved && saved.width > 0 && saved.height > 0 && liesOnAScreen(saved)) {
+            width = Math.max(saved.width, minimumWidth)
+            height = Math.max(saved.height, minimumHeight)
+            x = saved.x
+            y = saved.y
+        } else {
+            x = Screen.virtualX + Math.max(0, (roomWidth + frameWidth - width) / 2)
+            y = Screen.virtualY + Math.max(0, (roomHeight + frameHeight - height) / 2)
+        }
+        placed = true
+        visible = true
+    }
+
+    // A saved place is used only while a connected screen still holds it whole: a screen that
+    // was unplugged or made smaller since would leave the window out of reach.
+    function liesOnAScreen(rect) {
+        var screens = Qt.application.screens
+        for (var i = 0; i < screens.length; ++i) {
+            var screen = screens[i]
+            if (rect.x >= screen.virtualX && rect.y >= screen.virtualY
+                    && rect.x + rect.width <= screen.virtualX + Math.min(screen.width, screen.desktopAvailableWidth)
+                    && rect.y + rect.height <= screen.virtualY + Math.min(screen.height, screen.desktopAvailableHeight))
+                return true
+        }
+        return false
+    }
+
+    function saveGeometry() {
+        if (!placed || !remembersGeometry || !hasSettings)
+            return
+        if (visibility === Window.Maximized || visibility === Window.FullScreen || visibility === Window.Minimized)
+            return
+        Settings.setMainWindowGeometry(Qt.rect(x, y, width, height))
+    }
+
+    // Saved when the window goes away and shortly after the player moved or resized it (the
+    // launcher may end without closing it, when the game starts).
+    onVisibleChanged: if (!visible) saveGeometry()
+    onXChanged: if (placed && remembersGeometry) geometrySaver.restart()
+    onYChanged: if (placed && remembersGeometry) geometrySaver.restart()
+    onWidthChanged: if (placed && remembersGeometry) geometrySaver.restart()
+    onHeightChanged: if (placed && remembersGeometry) geometrySaver.restart()
+    Timer {
+        id: geometrySaver
+        interval: 500
+        onTriggered: window.saveGeometry()
     }
 
     Rectangle {

@@ -10,6 +10,8 @@ CheckBox {
     padding: 0
     font.family: Theme.fontRegular
     font.pixelSize: Theme.type.body
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
 
     indicator: Rectangle {
         implicitWidth: 20
@@ -37,6 +39,6 @@ CheckBox {
         color: control.enabled ? Theme.colors.text : Theme.colors.textDisabled
         leftPadding: control.indicator.width + control.spacing
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 }

@@ -13,6 +13,7 @@ AbstractButton {
     implicitHeight: side
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
+    Accessible.role: Accessible.Button
     Accessible.name: text
     ToolTip.visible: hovered && text.length > 0
     ToolTip.text: text

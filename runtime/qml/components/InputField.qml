@@ -30,7 +30,7 @@ FocusScope {
             visible: field.label.length > 0
             text: field.label
             width: parent.width
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: field.enabled ? Theme.colors.textMuted : Theme.colors.textDisabled
             font.family: Theme.fontMedium
             font.weight: Font.Medium
@@ -54,6 +54,9 @@ FocusScope {
             font.family: Theme.fontRegular
             font.pixelSize: Theme.type.body
             onAccepted: field.accepted()
+            Accessible.role: Accessible.EditableText
+            Accessible.name: field.label.length > 0 ? field.label : input.placeholderText
+            Accessible.description: field.errorText
 
             background: Rectangle {
                 radius: Theme.radius.m

@@ -13,13 +13,21 @@ Window {
     title: caption
     modality: Qt.ApplicationModal
     flags: Qt.Dialog
-    width: Math.max(geometry.width || 420, content.implicitWidth)
-    height: Math.max(geometry.height || 200, content.implicitHeight + 2 * Theme.spacing.xl)
-    minimumWidth: geometry.minimumWidth || 340
-    minimumHeight: geometry.minimumHeight || 170
+    // Never larger than the screen's available area, less the frame the system draws.
+    readonly property int roomWidth: Math.min(Screen.width, Screen.desktopAvailableWidth) - 16
+    readonly property int roomHeight: Math.min(Screen.height, Screen.desktopAvailableHeight) - 40
+    width: Math.min(Math.max(geometry.width || 420, content.implicitWidth), roomWidth)
+    height: Math.min(Math.max(geometry.height || 200, content.implicitHeight + 2 * Theme.spacing.xl), roomHeight)
+    minimumWidth: Math.min(geometry.minimumWidth || 340, roomWidth)
+    minimumHeight: Math.min(geometry.minimumHeight || 170, roomHeight)
     color: Theme.colors.surface
 
     onAccepted: close()
+    // Centred on its screen before it is shown.
+    Component.onCompleted: {
+        x = Screen.virtualX + Math.max(0, (roomWidth + 16 - width) / 2)
+        y = Screen.virtualY + Math.max(0, (roomHeight + 40 - height) / 2)
+    }
 
     FocusScope {
         id: content

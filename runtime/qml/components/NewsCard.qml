@@ -22,6 +22,7 @@ AbstractButton {
     focusPolicy: loadingShape ? Qt.NoFocus : Qt.StrongFocus
     hoverEnabled: !loadingShape
     enabled: !loadingShape
+    Accessible.role: Accessible.Button
     Accessible.name: title
 
     Keys.onReturnPressed: clicked()

@@ -33,7 +33,7 @@ FocusScope {
             visible: field.label.length > 0
             text: field.label
             width: parent.width
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: Theme.colors.textMuted
             font.family: Theme.fontMedium
             font.weight: Font.Medium
@@ -49,6 +49,8 @@ FocusScope {
             font.family: Theme.fontRegular
             font.pixelSize: Theme.type.body
             onActivated: field.activated(index)
+            Accessible.role: Accessible.ComboBox
+            Accessible.name: field.label
 
             contentItem: Text {
                 leftPadding: Theme.spacing.m
@@ -77,6 +79,8 @@ FocusScope {
                 width: combo.width
                 height: Theme.size.controlHeight
                 highlighted: combo.highlightedIndex === index
+                Accessible.role: Accessible.ListItem
+                Accessible.name: contentItem.text
                 contentItem: Text {
                     text: combo.textRole ? (Array.isArray(combo.model) ? modelData[combo.textRole] : model[combo.textRole]) : modelData
                     font: combo.font

@@ -12,6 +12,10 @@ Switch {
     font.family: Theme.fontMedium
     font.weight: Font.Medium
     font.pixelSize: Theme.type.body
+    // Screen readers know no switch role: an on/off control is a check box to them.
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: text
+    Accessible.description: hint
 
     Keys.onReturnPressed: toggle()
     Keys.onEnterPressed: toggle()

@@ -54,6 +54,7 @@ private slots:
         QCOMPARE(settings.token(), QString());
         QCOMPARE(settings.login(), QString());
         QCOMPARE(settings.languageCode(), QString());
+        QCOMPARE(settings.mainWindowGeometry(), QRect());
         QVERIFY(!QFile::exists(settingsFile()));
     }
 
@@ -64,11 +65,18 @@ private slots:
         settings.setPort(7000);
         settings.setFullScreenMode(true);
         settings.setLanguageCode(QStringLiteral("de"));
+        settings.setMainWindowGeometry(QRect(-1200, 40, 1100, 700));
         // Read back by another reader, as a killed process would leave it.
         QCOMPARE(storedValue(QStringLiteral("LOGIN")).toString(), QStringLiteral("player"));
         QCOMPARE(storedValue(QStringLiteral("PORT")).toInt(), 7000);
         QCOMPARE(storedValue(QStringLiteral("FULL_SCREEN_MODE")).toBool(), true);
         QCOMPARE(storedValue(QStringLiteral("LANGUAGE")).toString(), QStringLiteral("de"));
+        QCOMPARE(storedValue(QStringLiteral("MAIN_WINDOW_GEOMETRY")).toRect(), QRect(-1200, 40, 1100, 700));
+        QCOMPARE(settings.mainWindowGeometry(), QRect(-1200, 40, 1100, 700));
+        // An empty window size is not a place to come back to: it forgets the saved one.
+        settings.setMainWindowGeometry(QRect(10, 10, 0, 0));
+        QVERIFY(!storedValue(QStringLiteral("MAIN_WINDOW_GEOMETRY")).isValid());
+        QCOMPARE(settings.mainWindowGeometry(), QRect());
     }
 
     void unconvertibleValuesGiveQtConversions()

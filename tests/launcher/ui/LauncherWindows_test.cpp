@@ -1,10 +1,10 @@
+#include "FolderCopy.h"
 #include "game/LauncherManager.h"
 #include "startup/QmlRegistration.h"
 #include "ui/UIStyleManager.h"
 #include "ui/WindowController.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -61,18 +61,6 @@ QStringList visibleTexts(QQuickItem *item)
         texts += visibleTexts(child);
     return texts;
 }
-
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
 }
 Q_DECLARE_METATYPE(OpenMethod)
 
@@ -107,7 +95,7 @@ void LauncherWindowsTest::initTestCase()
 {
     const QString runtime = qEnvironmentVariable("ORV_SOURCE_DIR") + QStringLiteral("/runtime");
     QVERIFY2(QFile::exists(runtime + QStringLiteral("/UIStyle.json")), "ORV_SOURCE_DIR must name the source tree");
-    QVERIFY(copyFolder(runtime, _folder.path()));
+    QVERIFY(FolderCopy::copy(runtime, _folder.path()));
     _previousFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(_folder.path()));
     UIStyleManager::instance().init(QStringLiteral("UIStyle.json"));

@@ -118,6 +118,9 @@ QQuickWindow *MainWindowNewsTest::openMainWindow()
     _window = WindowController::instance().currentWindow();
     if (!_window || !QTest::qWaitForWindowExposed(_window))
         return nullptr;
+    // The offscreen screen is small (800x600): the window gets the size it has on a larger one,
+    // so that every banner place is on view without scrolling.
+    _window->resize(1200, 760);
     return _window;
 }
 
