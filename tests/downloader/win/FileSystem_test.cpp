@@ -7,11 +7,10 @@
 #include "FileSystem.h"
 #include "Folder.h"
 
-#include <cstring>
+#include "Junction.h"
+
 #include <string>
-#include <vector>
 #include <windows.h>
-#include <winioctl.h>
 
 using orv::dl::File;
 using orv::dl::FileSystem;
@@ -54,38 +53,6 @@ std::string readFile(const std::string &path)
     return content;
 }
 
-// A junction at link leading to target, made the way any user can on Windows.
-bool makeJunction(const std::string &link, const std::string &target)
-{
-    if (!CreateDirectoryA(link.c_str(), nullptr))
-        return false;
-    HANDLE handle = CreateFileA(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    std::wstring substitute = L"\\??\\";
-    for (char c : target)
-        substitute += wchar_t(c == '/' ? '\\' : c);
-    const USHORT nameBytes = USHORT(substitute.size() * sizeof(wchar_t));
-    // Header, then the substitute name and an empty print name, each with its terminator.
-    std::vector<unsigned char> buffer(16 + nameBytes + 4, 0);
-    auto put16 = [&buffer](size_t at, USHORT value) { std::memcpy(&buffer[at], &value, 2); };
-    const ULONG tag = IO_REPARSE_TAG_MOUNT_POINT;
-    std::memcpy(&buffer[0], &tag, 4);
-    put16(4, USHORT(buffer.size() - 8));
-    put16(8, 0);
-    put16(10, nameBytes);
-    put16(12, USHORT(nameBytes + 2));
-    put16(14, 0);
-    std::memcpy(&buffer[16], substitute.data(), nameBytes);
-    DWORD returned = 0;
-    const bool made = handle != INVALID_HANDLE_VALUE
-        && DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(), DWORD(buffer.size()), nullptr, 0, &returned, nullptr);
-    if (handle != INVALID_HANDLE_VALUE)
-        CloseHandle(handle);
-    if (!made)
-        RemoveDirectoryA(link.c_str());
-    return made;
-}
-
 // A folder link in a fresh game folder: a junction where the system makes one, otherwise
 // (Wine has no junctions) the link that the build put in the test's working folder.
 struct LinkedGameFolder {
@@ -102,7 +69,7 @@ LinkedGameFolder linkedGameFolder()
     game.link = game.root + "/link";
     REQUIRE(FileSystem::makePath(game.target));
     writeFile(game.target + "/keep.txt", "keep");
-    if (makeJunction(game.link, game.target))
+    if (orvtest::makeJunction(game.link, game.target))
         return game;
     game.root = FileSystem::absolutePath("fixture");
     game.target = game.root + "/target";

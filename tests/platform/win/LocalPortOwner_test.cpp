@@ -6,6 +6,7 @@
 #include <doctest/doctest.h>
 
 #include "SelfCopy.h"
+#include "Wine.h"
 
 #include "platform/LocalPortOwner.h"
 
@@ -60,15 +61,10 @@ struct Listener {
     }
 };
 
-bool underWine()
-{
-    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 // What a listener of the current user is reported as here.
 platform::LocalListenerOwner ownListener()
 {
-    return underWine() ? platform::LocalListenerOwner::Unknown : platform::LocalListenerOwner::Trusted;
+    return orvtest::underWine() ? platform::LocalListenerOwner::Unknown : platform::LocalListenerOwner::Trusted;
 }
 
 int runListener(const char *portFile)
