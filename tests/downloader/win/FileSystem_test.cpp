@@ -6,6 +6,7 @@
 #include "File.h"
 #include "FileSystem.h"
 #include "Folder.h"
+#include "FolderLock.h"
 
 #include "Junction.h"
 
@@ -15,6 +16,7 @@
 using orv::dl::File;
 using orv::dl::FileSystem;
 using orv::dl::Folder;
+using orv::dl::FolderLock;
 
 namespace {
 
@@ -131,6 +133,50 @@ TEST_CASE("status, folders, removal and free space")
     game.close();
     removeTree(folder);
     CHECK_FALSE(FileSystem::status(folder).exists);
+}
+
+TEST_CASE("files and the job lock are opened below the game folder, never through a link")
+{
+    const LinkedGameFolder game = linkedGameFolder();
+    Folder folder;
+    REQUIRE(folder.open(game.root));
+    std::string error;
+    REQUIRE(folder.makeFolders("bin", error));
+
+    File created;
+    REQUIRE(created.open(folder, "bin/game.pak", File::Mode::CreateReadWrite));
+    REQUIRE(created.writeAt(0, "pak", 3));
+    created.close();
+    CHECK(readFile(game.root + "/bin/game.pak") == "pak");
+    File again;
+    CHECK(again.open(folder, "bin/game.pak", File::Mode::Read));
+    again.close();
+    // A new private file must be new.
+    File key;
+    CHECK_FALSE(key.open(folder, "bin/game.pak", File::Mode::CreateNewPrivate));
+    CHECK(key.open(folder, "bin/key", File::Mode::CreateNewPrivate));
+    key.close();
+    CHECK_FALSE(again.open(folder, "bin/../bin/game.pak", File::Mode::Read));
+    CHECK_FALSE(again.open(folder, "bin", File::Mode::Read));
+
+    File throughLink;
+    CHECK_FALSE(throughLink.open(folder, "link/keep.txt", File::Mode::ReadWrite));
+    CHECK_FALSE(throughLink.open(folder, "link/new.txt", File::Mode::CreateReadWrite));
+    CHECK_FALSE(FileSystem::status(game.target + "/new.txt").exists);
+
+    FolderLock first;
+    FolderLock second;
+    REQUIRE(first.tryLock(folder, ".orv-lock"));
+    CHECK_FALSE(second.tryLock(folder, ".orv-lock"));
+    first.unlock();
+    CHECK(second.tryLock(folder, ".orv-lock"));
+    second.unlock();
+    CHECK_FALSE(first.tryLock(folder, "link/.orv-lock"));
+    CHECK_FALSE(FileSystem::status(game.target + "/.orv-lock").exists);
+
+    folder.removeTree("bin");
+    folder.removeFile(".orv-lock");
+    CHECK(readFile(game.target + "/keep.txt") == "keep");
 }
 
 TEST_CASE("a junction or folder link in the game folder is refused and never entered")
