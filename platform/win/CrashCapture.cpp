@@ -1,5 +1,7 @@
 #include "platform/CrashCapture.h"
 
+#include "UuidText.h"
+
 #include "WideText.h"
 
 #include <windows.h>
@@ -20,9 +22,8 @@ namespace platform {
 
 namespace {
 
-// A helper that takes longer than this is stuck; the crash then goes on without it. (Wine
-// takes several seconds for a dump.)
-constexpr DWORD kHelperTimeLimitMilliseconds = 60000;
+// A helper that takes longer than this is stuck; the crash then goes on without it.
+constexpr DWORD kHelperTimeLimitMilliseconds = 20000;
 // The code abort() ends with on Windows.
 constexpr DWORD kAbortExceptionCode = 0x40000015;  // STATUS_FATAL_APP_EXIT
 constexpr size_t kPathCapacity = 4096;
@@ -63,17 +64,7 @@ void newIdentifier(char (&out)[40])
             byte = static_cast<unsigned char>(seed >> 56);
         }
     }
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
-    static const char hex[] = "0123456789abcdef";
-    size_t at = 0;
-    for (size_t i = 0; i < sizeof(bytes); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            out[at++] = '-';
-        out[at++] = hex[bytes[i] >> 4];
-        out[at++] = hex[bytes[i] & 0xf];
-    }
-    out[at] = '\0';
+    formatRandomUuid(bytes, out);
 }
 
 bool writeDump()

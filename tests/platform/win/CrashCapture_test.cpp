@@ -132,32 +132,35 @@ std::string readFile(const std::string &path)
 
 TEST_CASE("every kind of crash leaves one minidump and starts the reporter with its path")
 {
+    // Wine takes many seconds for each dump, so there only one crash of each way through the
+    // capture runs: an uncaught exception ends in abort(), and after a stack overflow Wine keeps
+    // the process hanging until the dump thread's time limit (a lock of the overflowed thread).
     struct Crash {
         const char *kind;
         DWORD exitCode;
+        bool underWine;
         std::string dumps;
         PROCESS_INFORMATION process;
     };
     Crash crashes[] = {
-        {"null-write", EXCEPTION_ACCESS_VIOLATION, {}, {}},
-        {"stack-overflow", EXCEPTION_STACK_OVERFLOW, {}, {}},
-        {"abort", 0x40000015, {}, {}},
-        {"uncaught-exception", 0x40000015, {}, {}},
-        {"worker-thread", EXCEPTION_ACCESS_VIOLATION, {}, {}},
+        {"null-write", EXCEPTION_ACCESS_VIOLATION, true, {}, {}},
+        {"stack-overflow", EXCEPTION_STACK_OVERFLOW, false, {}, {}},
+        {"abort", 0x40000015, true, {}, {}},
+        {"uncaught-exception", 0x40000015, false, {}, {}},
+        {"worker-thread", EXCEPTION_ACCESS_VIOLATION, true, {}, {}},
     };
     static const std::regex identifier("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    // The victims crash side by side: writing a dump takes Wine several seconds.
     for (Crash &crash : crashes) {
+        const std::string kind = crash.kind;
+        CAPTURE(kind);
+        if (!crash.underWine && orvtest::underWine())
+            continue;
         crash.dumps = workFolder() + "/crashes-" + std::to_string(GetCurrentProcessId()) + "-" + crash.kind;
         CreateDirectoryA(crash.dumps.c_str(), nullptr);
         emptyFolder(crash.dumps);
         SetEnvironmentVariableA(dumpFolderVariable, crash.dumps.c_str());
         REQUIRE(orvtest::startWithVariable(crashKindVariable, crash.kind, crash.process));
         SetEnvironmentVariableA(dumpFolderVariable, nullptr);
-    }
-    for (Crash &crash : crashes) {
-        const std::string kind = crash.kind;
-        CAPTURE(kind);
         CHECK(orvtest::waitForExit(crash.process, 90000) == crash.exitCode);
 
         const std::vector<std::string> written = filesIn(crash.dumps, "*.dmp");
@@ -166,12 +169,6 @@ TEST_CASE("every kind of crash leaves one minidump and starts the reporter with 
         CHECK(std::regex_match(id, identifier));
         CHECK(readFile(crash.dumps + "/" + written.front()).rfind("MDMP", 0) == 0);
 
-        // Under Wine a process started after a stack overflow may not come up (the system
-        // keeps a lock of the overflowed thread); Windows starts it.
-        if (kind == "stack-overflow" && orvtest::underWine()) {
-            emptyFolder(crash.dumps);
-            continue;
-        }
         const std::string record = crash.dumps + "/" + id + ".arguments";
         for (int wait = 0; wait < 300 && filesIn(crash.dumps, "*.arguments").empty(); ++wait)
             Sleep(100);
