@@ -6,7 +6,8 @@
 #   ORV_WINE32=install   also install 32-bit Wine (adds the i386 architecture; several minutes)
 #                        so that the 32-bit tests run; without it they run only where 32-bit
 #                        Wine is already installed and the kernel runs 32-bit programs, and are
-#                        otherwise built but not run.
+#                        otherwise built but not run. Our build machines run no 32-bit program
+#                        at all (their virtual machine refuses it), so there i686 is built only.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 

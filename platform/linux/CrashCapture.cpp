@@ -1,5 +1,7 @@
 #include "platform/CrashCapture.h"
 
+#include "UuidText.h"
+
 #include "MinidumpWriter.h"
 #include "ProcessSnapshot.h"
 
@@ -70,17 +72,7 @@ void newIdentifier(char (&out)[40])
             byte = static_cast<unsigned char>(seed >> 56);
         }
     }
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
-    static const char hex[] = "0123456789abcdef";
-    size_t at = 0;
-    for (size_t i = 0; i < sizeof(bytes); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            out[at++] = '-';
-        out[at++] = hex[bytes[i] >> 4];
-        out[at++] = hex[bytes[i] & 0xf];
-    }
-    out[at] = '\0';
+    formatRandomUuid(bytes, out);
 }
 
 void setDefaultAction(int signal)

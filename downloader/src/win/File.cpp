@@ -1,4 +1,5 @@
 #include "../File.h"
+#include "../Folder.h"
 #include "WinPath.h"
 
 #include <algorithm>
@@ -50,9 +51,23 @@ bool File::open(const std::string &path, Mode mode)
         access |= GENERIC_WRITE;
     if (mode == Mode::CreateReadWrite)
         disposition = OPEN_ALWAYS;
+    else if (mode == Mode::CreateNewPrivate)
+        disposition = CREATE_NEW;  // fails where anything, a link included, has the name
     // Handles are not inherited: a game client started later must not keep files open.
     _handle = win::handleToInt(win::openNoFollow(path, access, disposition, false));
     return _handle >= 0;
+}
+
+bool File::open(const Folder &folder, const std::string &relative, Mode mode)
+{
+    close();
+    std::string name;
+    const intptr_t parent = folder.openParent(relative, name, false);
+    if (parent == -1)
+        return false;
+    const bool opened = open(win::pathOfFolderHandle(parent) + "/" + name, mode);
+    Folder::closeHandle(parent);
+    return opened;
 }
 
 void File::close()

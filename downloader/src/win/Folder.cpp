@@ -13,7 +13,7 @@ namespace {
 
 const std::string &rootOf(intptr_t handle)
 {
-    return *reinterpret_cast<const std::string *>(handle);
+    return win::pathOfFolderHandle(handle);
 }
 
 // The parts of a relative path, split at either separator, empty parts left out.
@@ -92,6 +92,11 @@ void removeTreeAt(const std::string &path)
 
 } // namespace
 
+const std::string &win::pathOfFolderHandle(intptr_t handle)
+{
+    return *reinterpret_cast<const std::string *>(handle);
+}
+
 Folder::~Folder()
 {
     close();
@@ -123,9 +128,33 @@ bool Folder::open(const std::string &path)
 
 void Folder::close()
 {
-    if (_handle != -1)
-        delete reinterpret_cast<std::string *>(_handle);
+    closeHandle(_handle);
     _handle = -1;
+}
+
+void Folder::closeHandle(intptr_t handle)
+{
+    if (handle != -1)
+        delete reinterpret_cast<std::string *>(handle);
+}
+
+// The folder that holds relative's last part, by path, once no part on the way is a link;
+// missing folders on the way are made when create is set.
+intptr_t Folder::openParent(const std::string &relative, std::string &name, bool create) const
+{
+    const std::vector<std::string> parts = partsOf(relative);
+    if (parts.empty())
+        return -1;
+    for (const std::string &part : parts) {
+        if (part == "." || part == ".." || part.find(':') != std::string::npos)
+            return -1;  // nothing outside the folder, no alternate data streams
+    }
+    const std::string parent = parentOf(relative);
+    std::string error;
+    if (create ? !makeFolders(parent, error) : !isFreeOfLinks(rootOf(_handle), parent))
+        return -1;
+    name = parts.back();
+    return reinterpret_cast<intptr_t>(new std::string(join(rootOf(_handle), parent)));
 }
 
 FileSystem::Status Folder::status(const std::string &relative) const

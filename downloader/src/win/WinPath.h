@@ -31,6 +31,10 @@ inline HANDLE intToHandle(int handle)
 // when wantFolder is false, a folder (and the other way round).
 HANDLE openNoFollow(const std::string &path, DWORD access, DWORD disposition, bool wantFolder);
 
+// The path a folder handle of the Windows Folder (its own, or what Folder::openParent gives)
+// stands for: the Windows Folder works by path.
+const std::string &pathOfFolderHandle(intptr_t handle);
+
 // Deletes a file even when it carries the read-only attribute, as unlinking does elsewhere.
 bool deleteFile(const std::wstring &path);
 

@@ -6,16 +6,17 @@
 #include "File.h"
 #include "FileSystem.h"
 #include "Folder.h"
+#include "FolderLock.h"
 
-#include <cstring>
+#include "Junction.h"
+
 #include <string>
-#include <vector>
 #include <windows.h>
-#include <winioctl.h>
 
 using orv::dl::File;
 using orv::dl::FileSystem;
 using orv::dl::Folder;
+using orv::dl::FolderLock;
 
 namespace {
 
@@ -54,38 +55,6 @@ std::string readFile(const std::string &path)
     return content;
 }
 
-// A junction at link leading to target, made the way any user can on Windows.
-bool makeJunction(const std::string &link, const std::string &target)
-{
-    if (!CreateDirectoryA(link.c_str(), nullptr))
-        return false;
-    HANDLE handle = CreateFileA(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    std::wstring substitute = L"\\??\\";
-    for (char c : target)
-        substitute += wchar_t(c == '/' ? '\\' : c);
-    const USHORT nameBytes = USHORT(substitute.size() * sizeof(wchar_t));
-    // Header, then the substitute name and an empty print name, each with its terminator.
-    std::vector<unsigned char> buffer(16 + nameBytes + 4, 0);
-    auto put16 = [&buffer](size_t at, USHORT value) { std::memcpy(&buffer[at], &value, 2); };
-    const ULONG tag = IO_REPARSE_TAG_MOUNT_POINT;
-    std::memcpy(&buffer[0], &tag, 4);
-    put16(4, USHORT(buffer.size() - 8));
-    put16(8, 0);
-    put16(10, nameBytes);
-    put16(12, USHORT(nameBytes + 2));
-    put16(14, 0);
-    std::memcpy(&buffer[16], substitute.data(), nameBytes);
-    DWORD returned = 0;
-    const bool made = handle != INVALID_HANDLE_VALUE
-        && DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(), DWORD(buffer.size()), nullptr, 0, &returned, nullptr);
-    if (handle != INVALID_HANDLE_VALUE)
-        CloseHandle(handle);
-    if (!made)
-        RemoveDirectoryA(link.c_str());
-    return made;
-}
-
 // A folder link in a fresh game folder: a junction where the system makes one, otherwise
 // (Wine has no junctions) the link that the build put in the test's working folder.
 struct LinkedGameFolder {
@@ -102,7 +71,7 @@ LinkedGameFolder linkedGameFolder()
     game.link = game.root + "/link";
     REQUIRE(FileSystem::makePath(game.target));
     writeFile(game.target + "/keep.txt", "keep");
-    if (makeJunction(game.link, game.target))
+    if (orvtest::makeJunction(game.link, game.target))
         return game;
     game.root = FileSystem::absolutePath("fixture");
     game.target = game.root + "/target";
@@ -164,6 +133,50 @@ TEST_CASE("status, folders, removal and free space")
     game.close();
     removeTree(folder);
     CHECK_FALSE(FileSystem::status(folder).exists);
+}
+
+TEST_CASE("files and the job lock are opened below the game folder, never through a link")
+{
+    const LinkedGameFolder game = linkedGameFolder();
+    Folder folder;
+    REQUIRE(folder.open(game.root));
+    std::string error;
+    REQUIRE(folder.makeFolders("bin", error));
+
+    File created;
+    REQUIRE(created.open(folder, "bin/game.pak", File::Mode::CreateReadWrite));
+    REQUIRE(created.writeAt(0, "pak", 3));
+    created.close();
+    CHECK(readFile(game.root + "/bin/game.pak") == "pak");
+    File again;
+    CHECK(again.open(folder, "bin/game.pak", File::Mode::Read));
+    again.close();
+    // A new private file must be new.
+    File key;
+    CHECK_FALSE(key.open(folder, "bin/game.pak", File::Mode::CreateNewPrivate));
+    CHECK(key.open(folder, "bin/key", File::Mode::CreateNewPrivate));
+    key.close();
+    CHECK_FALSE(again.open(folder, "bin/../bin/game.pak", File::Mode::Read));
+    CHECK_FALSE(again.open(folder, "bin", File::Mode::Read));
+
+    File throughLink;
+    CHECK_FALSE(throughLink.open(folder, "link/keep.txt", File::Mode::ReadWrite));
+    CHECK_FALSE(throughLink.open(folder, "link/new.txt", File::Mode::CreateReadWrite));
+    CHECK_FALSE(FileSystem::status(game.target + "/new.txt").exists);
+
+    FolderLock first;
+    FolderLock second;
+    REQUIRE(first.tryLock(folder, ".orv-lock"));
+    CHECK_FALSE(second.tryLock(folder, ".orv-lock"));
+    first.unlock();
+    CHECK(second.tryLock(folder, ".orv-lock"));
+    second.unlock();
+    CHECK_FALSE(first.tryLock(folder, "link/.orv-lock"));
+    CHECK_FALSE(FileSystem::status(game.target + "/.orv-lock").exists);
+
+    folder.removeTree("bin");
+    folder.removeFile(".orv-lock");
+    CHECK(readFile(game.target + "/keep.txt") == "keep");
 }
 
 TEST_CASE("a junction or folder link in the game folder is refused and never entered")
