@@ -39,6 +39,16 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// True once item lies whole inside the window and has stopped moving (a scrolling column
+// moves a control that takes the focus fully on view).
+bool settledOnView(QQuickWindow *window, QQuickItem *item)
+{
+    const QRectF before = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QTest::qWait(50);
+    const QRectF after = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return before == after && QRectF(QPointF(0, 0), window->size()).contains(after);
+}
+
 void click(QQuickWindow *window, QQuickItem *item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -202,6 +212,9 @@ void MainWindowNewsTest::bannersOpenTheirPages()
     QVERIFY(medium && medium->isVisible());
     const QString action = medium->property("current").toMap().value(QStringLiteral("action")).toString();
     QVERIFY(action.startsWith(QStringLiteral("openurl:")));
+    // Focused first: the side column then scrolls it on view before the press, not during it.
+    medium->forceActiveFocus();
+    QTRY_VERIFY(settledOnView(_window, medium));
     click(_window, medium);
     QTRY_COMPARE(_browser.opened.size(), 1);
     QCOMPARE(_browser.opened.first(), QUrl(action.mid(int(qstrlen("openurl:")))));
