@@ -130,19 +130,22 @@ bool Job::loadSettings()
     return true;
 }
 
+bool Job::readInstalledRecord(const Folder &game, const PublicKey &key, Manifest &installed)
+{
+    File record;
+    if (!record.open(game, std::string(Manifest::StateFolder) + "/installed.manifest", File::Mode::Read))
+        return false;
+    const int64_t size = record.size();
+    if (size <= 0 || size_t(size) > maxManifestSize)
+        return false;
+    std::string blob(size_t(size), '\0');
+    std::string error;
+    return record.readAt(0, blob.data(), blob.size()) && Manifest::fromSignedBlob(blob, key, installed, error);
+}
+
 void Job::readInstalled()
 {
-    std::string installedBlob;
-    std::string error;
-    File installed;
-    if (installed.open(_game, _stateFolder + "/installed.manifest", File::Mode::Read)) {
-        const int64_t size = installed.size();
-        if (size > 0 && size_t(size) <= maxManifestSize) {
-            installedBlob.resize(size_t(size));
-            if (installed.readAt(0, installedBlob.data(), installedBlob.size()))
-                _hasInstalled = Manifest::fromSignedBlob(installedBlob, _config.publicKey, _installed, error);
-        }
-    }
+    _hasInstalled = readInstalledRecord(_game, _config.publicKey, _installed);
 }
 
 bool Job::prepare()

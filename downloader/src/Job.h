@@ -35,6 +35,9 @@ class Fetcher;
 
 class Job {
 public:
+    // The installed build's record in game's state folder, checked against key; false when
+    // there is none, it is too large or it fails its signature.
+    static bool readInstalledRecord(const Folder &game, const PublicKey &key, Manifest &installed);
     enum class Kind { Update, Repair };
     struct Events {
         std::function<void(const std::string &)> phase;

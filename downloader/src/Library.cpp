@@ -3,7 +3,6 @@
 #include "../include/orv_downloader.h"
 
 #include "Config.h"
-#include "File.h"
 
 #include "CallbackDispatcher.h"
 #include "FileSystem.h"
@@ -310,19 +309,9 @@ int dl_installed_build(const char *folder, int64_t *build, int64_t *bytes)
     orv::dl::Config config;
     std::string error;
     orv::dl::Folder game;
-    orv::dl::File record;
-    if (!orv::dl::Config::load(orv::dl::Config::defaultPath(), config, error) || !game.open(folder)
-        || !record.open(game, std::string(orv::dl::Manifest::StateFolder) + "/installed.manifest", orv::dl::File::Mode::Read))
-        return 0;
-    // A record is a few megabytes even for a large game.
-    constexpr int64_t maxRecordSize = 256 * 1024 * 1024;
-    const int64_t size = record.size();
-    if (size <= 0 || size > maxRecordSize)
-        return 0;
-    std::string blob(size_t(size), '\0');
     orv::dl::Manifest installed;
-    if (!record.readAt(0, blob.data(), blob.size())
-        || !orv::dl::Manifest::fromSignedBlob(blob, config.publicKey, installed, error))
+    if (!orv::dl::Config::load(orv::dl::Config::defaultPath(), config, error) || !game.open(folder)
+        || !orv::dl::Job::readInstalledRecord(game, config.publicKey, installed))
         return 0;
     int64_t total = 0;
     for (const orv::dl::FileEntry &file : installed.files)

@@ -257,8 +257,9 @@ bool LauncherManager::isConnectionFailure(QString errorMsg) const
         QStringLiteral("Timeout was reached"),
         QStringLiteral("failed to receive"),
         QStringLiteral("Failure when receiving"),
-        QStringLiteral("connection to the content server was lost"),
     };
+    if (isConnectionLoss(errorMsg))
+        return true;
     for (const QString &sign : signs) {
         if (errorMsg.contains(sign, Qt::CaseInsensitive))
             return true;
