@@ -7,47 +7,81 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSslConfiguration>
-#include <QSslCertificateExtension>
+
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <future>
 
 
 namespace {
 
-QSslCertificate &enabledCertificate()
+// The built-in certificate in PEM once it is checked; empty when none is trusted. It becomes a
+// QSslCertificate only when a handshake asks for it, so Qt's TLS set-up (its OpenSSL, its
+// ciphers, the system's authorities) waits for the first secure connection.
+std::shared_future<QByteArray> &checkedPem()
 {
-    static QSslCertificate certificate;
-    return certificate;
+    static std::shared_future<QByteArray> pem;
+    return pem;
+}
+
+QByteArray enabledPem()
+{
+    const std::shared_future<QByteArray> &pem = checkedPem();
+    return pem.valid() ? pem.get() : QByteArray();
+}
+
+QSslCertificate enabledCertificate()
+{
+    const QByteArray pem = enabledPem();
+    return pem.isEmpty() ? QSslCertificate() : QSslCertificate(pem, QSsl::Pem);
+}
+
+// One certificate, and a leaf: basic constraints present and CA:FALSE. Without basic
+// constraints OpenSSL may take a self-signed certificate for an authority.
+bool isSingleLeafPem(const QByteArray &pem)
+{
+    BIO *input = BIO_new_mem_buf(pem.constData(), pem.size());
+    if (!input)
+        return false;
+    X509 *first = PEM_read_bio_X509(input, nullptr, nullptr, nullptr);
+    X509 *second = first ? PEM_read_bio_X509(input, nullptr, nullptr, nullptr) : nullptr;
+    ERR_clear_error();
+    BIO_free(input);
+    bool leaf = false;
+    if (first && !second) {
+        const uint32_t flags = X509_get_extension_flags(first);
+        leaf = (flags & EXFLAG_BCONS) && !(flags & EXFLAG_CA) && !(flags & EXFLAG_INVALID);
+    }
+    X509_free(first);
+    X509_free(second);
+    return leaf;
 }
 
 }
 
 bool BuiltinCertificate::isLeaf(const QSslCertificate &certificate)
 {
-    if (certificate.isNull())
-        return false;
-    for (const QSslCertificateExtension &extension : certificate.extensions()) {
-        if (extension.name() == QLatin1String("basicConstraints"))
-            return !extension.value().toMap().value(QStringLiteral("ca")).toBool();
-    }
-    // Without basic constraints OpenSSL may take a self-signed certificate for an authority.
-    return false;
+    return !certificate.isNull() && isSingleLeafPem(certificate.toPem());
 }
 
-bool BuiltinCertificate::enable()
+void BuiltinCertificate::enable()
 {
-    const QList<QSslCertificate> certificates = QSslCertificate::fromData(BuildConfig::builtinCertificatePem, QSsl::Pem);
-    if (certificates.size() != 1 || !isLeaf(certificates.first())) {
-        qCWarning(lcCertificate) << "The built-in certificate is not a single server certificate (CA:FALSE);"
-                                 << "it is not trusted.";
-        enabledCertificate() = QSslCertificate();
-        return false;
-    }
-    enabledCertificate() = certificates.first();
-    return true;
+    // Checked on a thread of its own: reading a certificate first sets up OpenSSL's decoders,
+    // milliseconds that the first window need not wait for. Whoever needs the answer waits.
+    checkedPem() = std::async(std::launch::async, [] {
+                       if (isSingleLeafPem(BuildConfig::builtinCertificatePem))
+                           return BuildConfig::builtinCertificatePem;
+                       qCWarning(lcCertificate) << "The built-in certificate is not a single server certificate (CA:FALSE);"
+                                                << "it is not trusted.";
+                       return QByteArray();
+                   }).share();
 }
 
 bool BuiltinCertificate::isEnabled()
 {
-    return !enabledCertificate().isNull();
+    return !enabledPem().isEmpty();
 }
 
 bool BuiltinCertificate::acceptsHandshake(const QSslCertificate &peerCertificate, const QList<QSslError> &errors,

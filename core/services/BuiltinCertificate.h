@@ -16,8 +16,9 @@ class ORVCORE_EXPORT BuiltinCertificate
 {
 public:
     // Takes the built-in certificate into use; a certificate that is not a leaf (CA:FALSE)
-    // is refused with a warning and trusts nothing.
-    static bool enable();
+    // is refused with a warning and trusts nothing. The check runs off the calling thread;
+    // isEnabled and the handshakes wait for its answer.
+    static void enable();
     static bool isEnabled();
 
     // Lets the manager's connections accept a server that presents the built-in certificate.

@@ -41,7 +41,9 @@ LauncherManager::LauncherManager()
     changeGameInstalled(Settings::instance().gameInstalled());
     WonderLoader::instance().initLibrary();
     restoreUnfinishedJob();
-    refreshGameDamaged();
+    // Whether a job left the game damaged is the library's to tell: asked once it is loaded,
+    // after the first window is shown (no game is shown before then).
+    connect(&WonderLoader::instance(), &WonderLoader::libraryLoaded, this, &LauncherManager::refreshGameDamaged);
     connect(&WonderLoader::instance(), &WonderLoader::installMeasured, this, &LauncherManager::installMeasured);
     connect(&WonderLoader::instance(), &WonderLoader::connectionChanged, this, &LauncherManager::onConnectionChanged);
 }

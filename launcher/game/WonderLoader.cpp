@@ -1,7 +1,7 @@
 #include "game/WonderLoader.h"
 #include "LauncherLogging.h"
 
-#include "orv_downloader.h"
+#include "game/DownloaderLibrary.h"
 #include "services/Settings.h"
 
 #include <QLoggingCategory>
@@ -57,10 +57,22 @@ void closePendingProgress()
     pending.open.reset();
 }
 
+// The library's functions; the callbacks come from the library itself, so it is loaded then.
+const DownloaderLibrary::Functions &library()
+{
+    return *DownloaderLibrary::functions();
+}
+
+// Whoever asks the library for something when it could not be loaded hears why.
+QString libraryMissingText()
+{
+    return QStringLiteral("The game downloader could not be loaded: %1").arg(DownloaderLibrary::loadError());
+}
+
 void onFinished()
 {
     // Stopped before anyone hears of it, so a receiver may start the next job straight away.
-    dl_stop();
+    library().stop();
     closePendingProgress();
     deliver([] { emit WonderLoader::instance().finished(); });
 }
@@ -68,7 +80,7 @@ void onFinished()
 void onError(const char *message)
 {
     const QString text = textFromLibrary(message);
-    dl_stop();
+    library().stop();
     closePendingProgress();
     deliver([text] { emit WonderLoader::instance().error(text); });
 }
@@ -134,18 +146,29 @@ WonderLoader &WonderLoader::instance()
 WonderLoader::~WonderLoader()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
-    dl_shutdown();
+    // A library that was never loaded has nothing to shut down.
+    if (const DownloaderLibrary::Functions *functions = DownloaderLibrary::startedFunctions())
+        functions->shutdown();
     measurementThreads().waitForDone();
 }
 
 void WonderLoader::initLibrary()
 {
     qCInfo(lcDownloader) << "Init library";
-    dl_init();
-    // Registered before the first job as well, so a report that comes before the start call
-    // has returned (a job failing at once) is not lost.
-    registerCallbacks();
+    // dl_init runs once the library is loaded (loadLibrary), on the loading thread. The
+    // callbacks are registered right after it as well, so a report that comes before a start
+    // call has returned (a job failing at once) is not lost.
+    DownloaderLibrary::prepare(&registerCallbacks, [](const QString &error) {
+        if (!error.isEmpty())
+            qCWarning(lcDownloader) << "The downloader library could not be loaded:" << error;
+        deliver([] { emit WonderLoader::instance().libraryLoaded(); });
+    });
     qCInfo(lcDownloader) << "    Ok!";
+}
+
+void WonderLoader::loadLibrary()
+{
+    DownloaderLibrary::startLoading();
 }
 
 void WonderLoader::sendUpdate(bool repair)
@@ -155,45 +178,57 @@ void WonderLoader::sendUpdate(bool repair)
     const QByteArray token = settings.token().toUtf8();
     const QString gamePath = settings.gamePath();
     qCInfo(lcDownloader) << "Game path:" << gamePath;
+    const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions();
+    if (!functions) {
+        // After the caller has taken the job as started, as a failing job would report.
+        const QString text = libraryMissingText();
+        deliver([text] { emit WonderLoader::instance().error(text); });
+        return;
+    }
     const QByteArray folder = gamePath.toUtf8();
-    dl_set_bandwidth_limit(int64_t(settings.bandwidthLimit()) * 1024);
+    functions->setBandwidthLimit(int64_t(settings.bandwidthLimit()) * 1024);
     if (repair)
-        dl_start_repair(token.constData(), folder.constData());
+        functions->startRepair(token.constData(), folder.constData());
     else
-        dl_start_update(token.constData(), folder.constData());
+        functions->startUpdate(token.constData(), folder.constData());
     initCallbacks();
 }
 
 void WonderLoader::pause()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
-    dl_pause();
+    if (const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions())
+        functions->pause();
 }
 
 void WonderLoader::resume()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
-    dl_resume();
+    if (const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions())
+        functions->resume();
 }
 
 void WonderLoader::stop()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
-    dl_stop();
+    if (const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions())
+        functions->stop();
 }
 
 bool WonderLoader::interruptedJob(const QString &gamePath) const
 {
+    const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions();
     const QByteArray folder = gamePath.toUtf8();
-    return !gamePath.isEmpty() && dl_interrupted_job(folder.constData()) != 0;
+    return functions && !gamePath.isEmpty() && functions->interruptedJob(folder.constData()) != 0;
 }
 
 bool WonderLoader::installedBuild(const QString &gamePath, qint64 &build, qint64 &bytes) const
 {
+    const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions();
     const QByteArray folder = gamePath.toUtf8();
     int64_t installed = 0;
     int64_t size = 0;
-    const bool known = !gamePath.isEmpty() && dl_installed_build(folder.constData(), &installed, &size) != 0;
+    const bool known = functions && !gamePath.isEmpty() && functions->installedBuild(folder.constData(), &installed, &size) != 0;
     build = known ? installed : 0;
     bytes = known ? size : 0;
     return known;
@@ -208,8 +243,13 @@ void WonderLoader::measureInstall(const QString &folder)
         int64_t disk = -1;
         int64_t free = -1;
         char message[512] = "";
-        dl_query_install_size(token.constData(), path.constData(), &download, &disk, &free, message, sizeof message);
-        const QString error = QString::fromUtf8(message);
+        QString error;
+        if (const DownloaderLibrary::Functions *functions = DownloaderLibrary::functions()) {
+            functions->queryInstallSize(token.constData(), path.constData(), &download, &disk, &free, message, sizeof message);
+            error = QString::fromUtf8(message);
+        } else {
+            error = libraryMissingText();
+        }
         deliver([=] { emit WonderLoader::instance().installMeasured(folder, download, disk, free, error); });
     });
 }
@@ -217,15 +257,15 @@ void WonderLoader::measureInstall(const QString &folder)
 void WonderLoader::initCallbacks()
 {
     qCInfo(lcDownloader) << Q_FUNC_INFO;
-    registerCallbacks();
+    registerCallbacks(library());
 }
 
-void WonderLoader::registerCallbacks()
+void WonderLoader::registerCallbacks(const DownloaderLibrary::Functions &functions)
 {
-    dl_set_finished_callback(&onFinished);
-    dl_set_error_callback(&onError);
-    dl_set_progress_callback(&onProgress);
-    dl_set_phase_callback(&onPhase);
-    dl_set_extra_callback(&onExtra);
-    dl_set_connection_callback(&onConnection);
+    functions.setFinishedCallback(&onFinished);
+    functions.setErrorCallback(&onError);
+    functions.setProgressCallback(&onProgress);
+    functions.setPhaseCallback(&onPhase);
+    functions.setExtraCallback(&onExtra);
+    functions.setConnectionCallback(&onConnection);
 }

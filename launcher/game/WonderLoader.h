@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/DownloaderLibrary.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,6 +18,9 @@ public:
     ~WonderLoader() override;
 
     void initLibrary();
+    // Starts loading the library initLibrary prepared, off the GUI thread; whatever needs the
+    // library before then loads it itself and waits.
+    void loadLibrary();
     void sendUpdate(bool repair);
     void pause();
     void resume();
@@ -40,9 +45,11 @@ signals:
     // Figures in bytes (-1 = unknown); error is empty when the figures are known.
     void installMeasured(QString folder, qlonglong downloadBytes, qlonglong diskBytes, qlonglong freeBytes,
                          QString error);
+    // The library is loaded and initialised, or could not be loaded.
+    void libraryLoaded();
 
 private:
     WonderLoader() = default;
     void initCallbacks();
-    static void registerCallbacks();
+    static void registerCallbacks(const DownloaderLibrary::Functions &functions);
 };

@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 const QByteArray showRequest = QByteArrayLiteral("show\n");
 constexpr int callTimeoutMs = 2000;
+constexpr int retryPauseMs = 100;
 }
 
 RunningInstance::RunningInstance(QObject *parent)
@@ -63,10 +68,22 @@ bool RunningInstance::call(const QString &channel)
 {
     if (channel.isEmpty())
         return false;
+    // The running launcher opens its channel once its first window is drawn: a start that
+    // comes right after it asks again for a moment.
+    QElapsedTimer clock;
+    clock.start();
     QLocalSocket socket;
-    socket.connectToServer(channel);
-    if (!socket.waitForConnected(callTimeoutMs))
-        return false;
+    for (;;) {
+        socket.connectToServer(channel);
+        if (socket.waitForConnected(int(std::max<qint64>(1, callTimeoutMs - clock.elapsed()))))
+            break;
+        const bool notYetOpen = socket.error() == QLocalSocket::ServerNotFoundError
+                                || socket.error() == QLocalSocket::ConnectionRefusedError;
+        if (!notYetOpen || clock.elapsed() + retryPauseMs >= callTimeoutMs)
+            return false;
+        socket.abort();
+        QThread::msleep(retryPauseMs);
+    }
     socket.write(showRequest);
     const bool sent = socket.waitForBytesWritten(callTimeoutMs);
     socket.disconnectFromServer();

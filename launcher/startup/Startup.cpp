@@ -15,6 +15,7 @@
 #endif
 
 #include "game/LauncherManager.h"
+#include "game/WonderLoader.h"
 #include "game/PostUpdateSteps.h"
 
 #include "ui/FontLoader.h"
@@ -103,7 +104,6 @@ int Startup::run(int argc, char *argv[])
         qInfo() << "The launcher was started again: its window comes to the front.";
         WindowController::instance().move2top();
     });
-    runningInstance.listen(RunningInstance::channelName());
 
     Settings &settings = Settings::instance();
     if (commandLine.hasFlag(QStringLiteral("-autolaunch"))) {
@@ -168,18 +168,22 @@ int Startup::run(int argc, char *argv[])
     registerQmlTypes();
 
     qInfo() << "Current build:" << BuildConfig::buildNumber;
-    // The icon file holds every size up to 256 pixels: read once the first window is drawn,
-    // it no longer holds up the first picture (the window takes the icon a moment later).
-    // A window that is never drawn still gets it.
-    auto iconSet = std::make_shared<bool>(false);
-    const auto setIcon = [iconSet] {
-        if (*iconSet)
+    // What the first window does not need waits until it is drawn, so the player sees it
+    // sooner: the icon file (every size up to 256 pixels; the window takes it a moment later),
+    // the downloader library (with its network transport, some twenty system libraries; it loads
+    // on a thread of its own) and the channel through which later starts reach this launcher.
+    // A window that is never drawn still gets them.
+    auto firstFrameWorkDone = std::make_shared<bool>(false);
+    const auto afterFirstFrame = [firstFrameWorkDone, &runningInstance] {
+        if (*firstFrameWorkDone)
             return;
-        *iconSet = true;
+        *firstFrameWorkDone = true;
+        WonderLoader::instance().loadLibrary();
+        runningInstance.listen(RunningInstance::channelName());
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
     };
-    QObject::connect(&WindowController::instance(), &WindowController::firstFrameShown, application.get(), setIcon);
-    QTimer::singleShot(1000, application.get(), setIcon);
+    QObject::connect(&WindowController::instance(), &WindowController::firstFrameShown, application.get(), afterFirstFrame);
+    QTimer::singleShot(1000, application.get(), afterFirstFrame);
     WindowController::instance().openStartWindow();
 #ifdef ORV_TEST_CRASH_TRIGGER
     QTimer::singleShot(0, [] { TestCrash::crashIfRequested(); });

@@ -151,27 +151,34 @@ AppWindow {
                 indeterminate: window.progress < 0
                 value: Math.max(0, window.progress)
             }
-            Row {
-                visible: window.errorText.length > 0
+            // Made only when the update fails: the first picture of the launcher waits for no
+            // buttons and no button font.
+            Loader {
+                id: errorActions
+                active: window.errorText.length > 0
+                visible: active
+                focus: active
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.spacing.m
-                ActionButton {
-                    id: continueButton
-                    text: qsTr("Continue") + Theme.tr()
-                    focus: window.errorText.length > 0
-                    onClicked: window.proceed()
-                }
-                ActionButton {
-                    id: retryButton
-                    kind: "secondary"
-                    text: qsTr("Try again") + Theme.tr()
-                    onClicked: window.retryRequested()
-                }
-                ActionButton {
-                    id: quitButton
-                    kind: "secondary"
-                    text: qsTr("Quit") + Theme.tr()
-                    onClicked: if (typeof WindowController !== "undefined") WindowController.exit()
+                sourceComponent: Row {
+                    spacing: Theme.spacing.m
+                    ActionButton {
+                        id: continueButton
+                        text: qsTr("Continue") + Theme.tr()
+                        focus: true
+                        onClicked: window.proceed()
+                    }
+                    ActionButton {
+                        id: retryButton
+                        kind: "secondary"
+                        text: qsTr("Try again") + Theme.tr()
+                        onClicked: window.retryRequested()
+                    }
+                    ActionButton {
+                        id: quitButton
+                        kind: "secondary"
+                        text: qsTr("Quit") + Theme.tr()
+                        onClicked: if (typeof WindowController !== "undefined") WindowController.exit()
+                    }
                 }
             }
         }

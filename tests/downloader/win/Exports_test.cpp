@@ -1,14 +1,20 @@
-// The downloader library's export table: every entry point by its ordinal, and no names.
+// The downloader library's export table: every entry point by its ordinal, and no names;
+// the ordinals reached through the platform layer, as the launcher binds the library.
 #define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
 #include <doctest/doctest.h>
+
+#include "platform/SharedLibrary.h"
 
 #include <string>
 #include <windows.h>
 
 TEST_CASE("each ordinal reaches its entry point and no entry point is exported by name")
 {
-    HMODULE library = LoadLibraryA("orv-downloader-exports.dll");
-    REQUIRE(library != nullptr);
+    std::string error;
+    void *loaded = platform::loadLibrary("orv-downloader-exports", error);
+    CAPTURE(error);
+    REQUIRE(loaded != nullptr);
+    HMODULE library = static_cast<HMODULE>(loaded);
     const char *const byOrdinal[] = {
         "dl_shutdown", "dl_init", "dl_pause", "dl_resume",
         "dl_set_error_callback", "dl_set_phase_callback", "dl_set_progress_callback", "dl_set_finished_callback",
@@ -22,7 +28,7 @@ TEST_CASE("each ordinal reaches its entry point and no entry point is exported b
         CAPTURE(name);
         const bool exportedByName = GetProcAddress(library, name) != nullptr;
         CHECK_FALSE(exportedByName);
-        FARPROC entry = GetProcAddress(library, MAKEINTRESOURCEA(ordinal));
+        void *entry = platform::libraryFunction(loaded, name, ordinal);
         const bool found = entry != nullptr;
         REQUIRE(found);
         // Every stand-in ignores its arguments, so calling it without any is harmless.
@@ -31,7 +37,10 @@ TEST_CASE("each ordinal reaches its entry point and no entry point is exported b
         GetEnvironmentVariableA("ORV_TEST_LAST_CALL", called, sizeof called);
         CHECK(std::string(called) == name);
     }
-    const bool oneMore = GetProcAddress(library, MAKEINTRESOURCEA(entryPoints + 1)) != nullptr;
+    const bool oneMore = platform::libraryFunction(loaded, "dl_none", entryPoints + 1) != nullptr;
     CHECK_FALSE(oneMore);
-    FreeLibrary(library);
+    std::string missing;
+    const bool missingLoaded = platform::loadLibrary("orv-no-such-library", missing) != nullptr;
+    CHECK_FALSE(missingLoaded);
+    CHECK(missing.find("orv-no-such-library.dll") != std::string::npos);
 }

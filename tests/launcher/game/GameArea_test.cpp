@@ -1,6 +1,7 @@
 #include "FakeDownloader.h"
 
 #include "game/LauncherManager.h"
+#include "game/WonderLoader.h"
 #include "services/Settings.h"
 #include "startup/QmlRegistration.h"
 
@@ -44,6 +45,10 @@ void GameAreaTest::initTestCase()
     _engine = new QQmlEngine(this);
     registerContextProperties(_engine->rootContext());
     registerQmlTypes();
+    // Loaded as the launcher loads it once its first window is drawn.
+    QSignalSpy loaded(&WonderLoader::instance(), &WonderLoader::libraryLoaded);
+    WonderLoader::instance().loadLibrary();
+    QVERIFY(loaded.wait(10000));
 }
 
 void GameAreaTest::cleanup()

@@ -64,9 +64,14 @@ void WonderLoaderTest::initTestCase()
     Quillon::Settings::instance().setGamePath(_gameFolder);
 
     GameTestLog log;
+    QSignalSpy loaded(&WonderLoader::instance(), &WonderLoader::libraryLoaded);
     WonderLoader::instance().initLibrary();
     QCOMPARE(log.count(QStringLiteral("Init library")), 1);
     QCOMPARE(log.count(QStringLiteral("    Ok!")), 1);
+    // The library loads (and is initialised) off this thread, once asked to.
+    QVERIFY(fake_dl_calls()[0] == '\0');
+    WonderLoader::instance().loadLibrary();
+    QVERIFY(loaded.wait(10000));
     QVERIFY(QString::fromUtf8(fake_dl_calls()).startsWith(QStringLiteral("init")));
 }
 
