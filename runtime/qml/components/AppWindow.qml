@@ -60,11 +60,12 @@ Window {
         return null
     }
 
-    // Whether the screen's available area holds the rect whole.
-    function holds(screen, rect) {
-        return rect.x >= screen.virtualX && rect.y >= screen.virtualY
-                && rect.x + rect.width <= screen.virtualX + Math.min(screen.width, screen.desktopAvailableWidth)
-                && rect.y + rect.height <= screen.virtualY + Math.min(screen.height, screen.desktopAvailableHeight)
+    // Whether the available area of a screen (an entry of Qt.application.screens) holds the
+    // rect whole.
+    function holds(screenInfo, rect) {
+        return rect.x >= screenInfo.virtualX && rect.y >= screenInfo.virtualY
+                && rect.x + rect.width <= screenInfo.virtualX + Math.min(screenInfo.width, screenInfo.desktopAvailableWidth)
+                && rect.y + rect.height <= screenInfo.virtualY + Math.min(screenInfo.height, screenInfo.desktopAvailableHeight)
     }
 
     // A saved place is used only while a connected screen still holds it whole: a screen that
