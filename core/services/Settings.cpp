@@ -22,6 +22,8 @@ const QString preinstalledGameKey = QStringLiteral("PREINSTALLED_GAME");
 const QString unfinishedJobKey = QStringLiteral("UNFINISHED_JOB");
 const QString bandwidthLimitKey = QStringLiteral("BANDWIDTH_LIMIT");
 const QString mainWindowGeometryKey = QStringLiteral("MAIN_WINDOW_GEOMETRY");
+const QString mainWindowMaximizedKey = QStringLiteral("MAIN_WINDOW_MAXIMIZED");
+const QString mainWindowScreenKey = QStringLiteral("MAIN_WINDOW_SCREEN");
 const QString verifiedLauncherBuildKey = QStringLiteral("VERIFIED_LAUNCHER_BUILD");
 }
 
@@ -189,6 +191,26 @@ void Settings::setMainWindowGeometry(const QRect &geometry)
     }
     // An empty place forgets the saved one: the window opens centred again.
     _settings.remove(mainWindowGeometryKey);
+    _settings.sync();
+}
+
+bool Settings::mainWindowMaximized()
+{
+    return _settings.value(mainWindowMaximizedKey, false).toBool();
+}
+
+QString Settings::mainWindowScreen()
+{
+    return mainWindowMaximized() ? _settings.value(mainWindowScreenKey).toString() : QString();
+}
+
+void Settings::setMainWindowMaximized(bool maximized, const QString &screenName)
+{
+    _settings.setValue(mainWindowMaximizedKey, maximized);
+    if (maximized && !screenName.isEmpty())
+        _settings.setValue(mainWindowScreenKey, screenName);
+    else
+        _settings.remove(mainWindowScreenKey);
     _settings.sync();
 }
 

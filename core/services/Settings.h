@@ -48,6 +48,12 @@ public:
     // nothing was saved. Setting an empty rect forgets it.
     Q_INVOKABLE QRect mainWindowGeometry();
     Q_INVOKABLE void setMainWindowGeometry(const QRect &geometry);
+    // Whether the player left the main window maximised, and the name of the screen it filled
+    // then (empty when not maximised or not known). Its normal place stays in
+    // mainWindowGeometry(), for when the player un-maximises it.
+    Q_INVOKABLE bool mainWindowMaximized();
+    Q_INVOKABLE QString mainWindowScreen();
+    Q_INVOKABLE void setMainWindowMaximized(bool maximized, const QString &screenName = QString());
 
     // The launcher's record of a job that was started and has not completed (empty when none).
     QVariantMap unfinishedJob();

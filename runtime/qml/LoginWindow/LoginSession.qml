@@ -5,7 +5,7 @@ import "../components"
 // What the login window does: signs in with login and password, through a social network
 // (the browser hands the result back through the orv: address) or through Steam, and on
 // success stores the session and opens the main window. It drives the window it is given
-// through the window's busy, failure, statusText and socialProviders properties.
+// through the window's busy, failure, waiting and socialProviders properties.
 QtObject {
     id: session
 
@@ -167,14 +167,14 @@ QtObject {
         socialRemember = remember
         socialProviderName = name
         socialTimeout.restart()
-        setView("statusText", qsTr("Finish signing in with %1 in your web browser\u2026").arg(name) + Theme.tr())
+        setView("waiting", { kind: "browser", detail: name })
         setView("statusCancellable", true)
     }
 
     function endSocialWait() {
         socialWaiting = false
         socialTimeout.stop()
-        setView("statusText", "")
+        setView("waiting", null)
         setView("statusCancellable", false)
     }
 
@@ -206,7 +206,7 @@ QtObject {
         steamWaiting = true
         clearError()
         setView("busy", true)
-        setView("statusText", qsTr("Signing in with Steam\u2026") + Theme.tr())
+        setView("waiting", { kind: "steam", detail: "" })
         steamTimeout.restart()
         steamWorker.auth()
     }
@@ -217,7 +217,7 @@ QtObject {
         steamWaiting = false
         steamTimeout.stop()
         setView("busy", false)
-        setView("statusText", "")
+        setView("waiting", null)
         var token = steamWorker.token()
         if (success && token.length > 0) {
             completeSignIn(token, steamWorker.login(), false)
@@ -243,6 +243,18 @@ QtObject {
         }
         if (typeof WindowController !== "undefined" && WindowController !== null)
             WindowController.openMainWindow()
+    }
+
+    // What the player reads while a sign-in goes on outside the window; kept as a kind like
+    // the failures below.
+    function waitingMessage(kind, detail) {
+        switch (kind) {
+        case "browser":
+            return qsTr("Finish signing in with %1 in your web browser\u2026").arg(detail)
+        case "steam":
+            return qsTr("Signing in with Steam\u2026")
+        }
+        return ""
     }
 
     // What the player reads for a failure of the given kind, in the interface language. The

@@ -4,8 +4,8 @@ import "../components"
 
 // Sign-in: login and password, social providers and Steam. The sign-in service is wired
 // through the signals and properties below: busy while a request runs, failure for what went
-// wrong ({ kind, detail }, shown as errorText in the interface language), socialProviders as a
-// list of { name, url } objects.
+// wrong ({ kind, detail }, shown as errorText in the interface language), waiting for a sign-in
+// outside the window (shown as statusText), socialProviders as a list of { name, url } objects.
 AppWindow {
     id: window
     styleKey: "login"
@@ -16,8 +16,10 @@ AppWindow {
     readonly property string errorText: failure && session ? session.failureMessage(failure.kind, failure.detail) + Theme.tr() : ""
     // A player who signed in here before and asked to be remembered.
     property bool returningPlayer: false
-    // What is going on outside the form (Steam, the browser), shown with a spinner.
-    property string statusText: ""
+    // What is going on outside the form (Steam, the browser): { kind, detail }, shown with a
+    // spinner as statusText in the interface language.
+    property var waiting: null
+    readonly property string statusText: waiting && session ? session.waitingMessage(waiting.kind, waiting.detail) + Theme.tr() : ""
     // The wait in statusText can be given up (the browser sign-in).
     property bool statusCancellable: false
     property var socialProviders: []

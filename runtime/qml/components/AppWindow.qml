@@ -29,17 +29,43 @@ Window {
 
     Component.onCompleted: {
         var saved = remembersGeometry && hasSettings ? Settings.mainWindowGeometry() : null
-        if (saved && saved.width > 0 && saved.height > 0 && liesOnAScreen(saved)) {
+        var maximised = remembersGeometry && hasSettings && Settings.mainWindowMaximized()
+        // A window left maximised comes back on the screen it filled, while that screen is there.
+        var home = maximised ? screenNamed(Settings.mainWindowScreen()) : null
+        if (home)
+            screen = home
+        if (saved && saved.width > 0 && saved.height > 0 && (home ? holds(home, saved) : liesOnAScreen(saved))) {
             width = Math.max(saved.width, minimumWidth)
             height = Math.max(saved.height, minimumHeight)
             x = saved.x
             y = saved.y
         } else {
-            x = Screen.virtualX + Math.max(0, (roomWidth + frameWidth - width) / 2)
-            y = Screen.virtualY + Math.max(0, (roomHeight + frameHeight - height) / 2)
+            var area = home || Screen
+            x = area.virtualX + Math.max(0, (roomWidth + frameWidth - width) / 2)
+            y = area.virtualY + Math.max(0, (roomHeight + frameHeight - height) / 2)
         }
         placed = true
+        // The place above stays the normal one, to which un-maximising returns.
+        if (maximised)
+            visibility = Window.Maximized
         visible = true
+    }
+
+    function screenNamed(name) {
+        var screens = Qt.application.screens
+        for (var i = 0; i < screens.length; ++i) {
+            if (name.length > 0 && screens[i].name === name)
+                return screens[i]
+        }
+        return null
+    }
+
+    // Whether the available area of a screen (an entry of Qt.application.screens) holds the
+    // rect whole.
+    function holds(screenInfo, rect) {
+        return rect.x >= screenInfo.virtualX && rect.y >= screenInfo.virtualY
+                && rect.x + rect.width <= screenInfo.virtualX + Math.min(screenInfo.width, screenInfo.desktopAvailableWidth)
+                && rect.y + rect.height <= screenInfo.virtualY + Math.min(screenInfo.height, screenInfo.desktopAvailableHeight)
     }
 
     // A saved place is used only while a connected screen still holds it whole: a screen that
@@ -47,26 +73,43 @@ Window {
     function liesOnAScreen(rect) {
         var screens = Qt.application.screens
         for (var i = 0; i < screens.length; ++i) {
-            var screen = screens[i]
-            if (rect.x >= screen.virtualX && rect.y >= screen.virtualY
-                    && rect.x + rect.width <= screen.virtualX + Math.min(screen.width, screen.desktopAvailableWidth)
-                    && rect.y + rect.height <= screen.virtualY + Math.min(screen.height, screen.desktopAvailableHeight))
+            if (holds(screens[i], rect))
                 return true
         }
         return false
     }
 
-    function saveGeometry() {
+    // How the player last had the window on the screen (hiding it is no choice of theirs).
+    property int shownVisibility: Window.Windowed
+
+    function saveMaximised() {
         if (!placed || !remembersGeometry || !hasSettings)
             return
-        if (visibility === Window.Maximized || visibility === Window.FullScreen || visibility === Window.Minimized)
+        if (shownVisibility === Window.Maximized) {
+            if (!Settings.mainWindowMaximized() || Settings.mainWindowScreen() !== Screen.name)
+                Settings.setMainWindowMaximized(true, Screen.name)
+        } else if (shownVisibility === Window.Windowed && Settings.mainWindowMaximized())
+            Settings.setMainWindowMaximized(false)
+    }
+
+    function saveGeometry() {
+        saveMaximised()
+        // Maximised, full screen or minimised, the window is not at the place the player chose.
+        if (!placed || !remembersGeometry || !hasSettings || shownVisibility !== Window.Windowed)
             return
         Settings.setMainWindowGeometry(Qt.rect(x, y, width, height))
     }
 
-    // Saved when the window goes away and shortly after the player moved or resized it (the
-    // launcher may end without closing it, when the game starts).
+    // Saved when the window goes away, when it is maximised or restored, and shortly after the
+    // player moved or resized it (the launcher may end without closing it, when the game starts).
+    // The place is saved only after a restored window has settled back at its normal place.
     onVisibleChanged: if (!visible) saveGeometry()
+    onVisibilityChanged: {
+        if (visibility === Window.Hidden)
+            return
+        shownVisibility = visibility
+        saveMaximised()
+    }
     onXChanged: if (placed && remembersGeometry) geometrySaver.restart()
     onYChanged: if (placed && remembersGeometry) geometrySaver.restart()
     onWidthChanged: if (placed && remembersGeometry) geometrySaver.restart()

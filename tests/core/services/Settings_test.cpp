@@ -55,6 +55,8 @@ private slots:
         QCOMPARE(settings.login(), QString());
         QCOMPARE(settings.languageCode(), QString());
         QCOMPARE(settings.mainWindowGeometry(), QRect());
+        QCOMPARE(settings.mainWindowMaximized(), false);
+        QCOMPARE(settings.mainWindowScreen(), QString());
         QVERIFY(!QFile::exists(settingsFile()));
     }
 
@@ -77,6 +79,36 @@ private slots:
         settings.setMainWindowGeometry(QRect(10, 10, 0, 0));
         QVERIFY(!storedValue(QStringLiteral("MAIN_WINDOW_GEOMETRY")).isValid());
         QCOMPARE(settings.mainWindowGeometry(), QRect());
+    }
+
+    void mainWindowMaximizedRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("initial");
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("storedScreen");
+        QTest::newRow("maximised on a screen") << QByteArray() << true << "HDMI-1" << "HDMI-1";
+        QTest::newRow("maximised, screen unknown") << QByteArray("MAIN_WINDOW_SCREEN=DP-2\n") << true << "" << "";
+        // The screen of an earlier maximised window is no place to come back to.
+        QTest::newRow("back to normal") << QByteArray("MAIN_WINDOW_MAXIMIZED=true\nMAIN_WINDOW_SCREEN=DP-2\n")
+                                        << false << "DP-2" << "";
+    }
+    void mainWindowMaximizedRoundTrip()
+    {
+        QFETCH(QByteArray, initial);
+        QFETCH(bool, maximized);
+        QFETCH(QString, screen);
+        QFETCH(QString, storedScreen);
+        writeSettings("[General]\nMAIN_WINDOW_GEOMETRY=@Rect(40 30 1100 700)\n" + initial);
+        Settings().setMainWindowMaximized(maximized, screen);
+
+        QCOMPARE(storedValue(QStringLiteral("MAIN_WINDOW_MAXIMIZED")).toBool(), maximized);
+        QCOMPARE(storedValue(QStringLiteral("MAIN_WINDOW_SCREEN")).toString(), storedScreen);
+        Settings reread;
+        QCOMPARE(reread.mainWindowMaximized(), maximized);
+        QCOMPARE(reread.mainWindowScreen(), storedScreen);
+        // The normal place stays, for when the player un-maximises the window.
+        QCOMPARE(reread.mainWindowGeometry(), QRect(40, 30, 1100, 700));
     }
 
     void unconvertibleValuesGiveQtConversions()

@@ -94,7 +94,8 @@ private slots:
     void greetingForFirstStart_data();
     void greetingForFirstStart();
     void enterOnRememberMeSignsIn();
-    void failureFollowsLanguageSwitch();
+    void textsFollowLanguageSwitch_data();
+    void textsFollowLanguageSwitch();
     void languageChosenOnLoginWindow();
 
 private:
@@ -478,25 +479,52 @@ void LoginWindowTest::enterOnRememberMeSignsIn()
     QCOMPARE(Settings::instance().rememberMe(), true);
 }
 
-void LoginWindowTest::failureFollowsLanguageSwitch()
+void LoginWindowTest::textsFollowLanguageSwitch_data()
 {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("wrong password") << "password" << "errorText"
+                                    << "The login or password is incorrect. Please check them and try again.";
+    QTest::newRow("waiting for the browser") << "browser" << "statusText"
+                                             << "Finish signing in with Nimbus in your web browser\u2026";
+    QTest::newRow("waiting for Steam") << "steam" << "statusText" << "Signing in with Steam\u2026";
+}
+
+void LoginWindowTest::textsFollowLanguageSwitch()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, property);
+    QFETCH(QString, english);
     // The translations as they lie beside the program.
     QFile::remove(QStringLiteral("translations"));
     QVERIFY(QFile::link(qEnvironmentVariable("ORV_BINARY_DIR") + QStringLiteral("/translations"), QStringLiteral("translations")));
     _service->setResponse(loginPath, ScriptedHttpServer::jsonResponse(401, R"({"error": {"description": "Invalid login or password."}})"));
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
     LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
     QQuickWindow *window = openLoginWindow();
     QVERIFY(window);
-    signInFromKeyboard(window, false);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->property("busy").toBool(), 10000);
-    const QString english = window->property("errorText").toString();
-    QCOMPARE(english, QStringLiteral("The login or password is incorrect. Please check them and try again."));
+    if (situation == QLatin1String("password")) {
+        signInFromKeyboard(window, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->property("busy").toBool(), 10000);
+    } else if (situation == QLatin1String("browser")) {
+        QTRY_VERIFY_WITH_TIMEOUT(window->property("socialProviders").toList().size() == 1, 10000);
+        QMetaObject::invokeMethod(window, "socialProviderRequested", Q_ARG(QString, QStringLiteral("Nimbus")),
+                                  Q_ARG(QString, QStringLiteral("https://127.0.0.1/nimbus")));
+    } else {
+        // No Steam client runs here: the wait lasts until its time limit.
+        QMetaObject::invokeMethod(window, "steamSignInRequested");
+    }
+    const QByteArray name = property.toLatin1();
+    QCOMPARE(window->property(name).toString(), english);
 
     LauncherManager::instance().setAppLanguage(QStringLiteral("ru"));
-    const QString russian = window->property("errorText").toString();
+    const QString russian = window->property(name).toString();
     LauncherManager::instance().setAppLanguage(QStringLiteral("en"));
     QVERIFY2(russian.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))), qPrintable(russian));
-    QCOMPARE(window->property("errorText").toString(), english);
+    QVERIFY2(situation != QLatin1String("browser") || russian.contains(QLatin1String("Nimbus")), qPrintable(russian));
+    QCOMPARE(window->property(name).toString(), english);
 }
 
 void LoginWindowTest::languageChosenOnLoginWindow()

@@ -46,6 +46,8 @@ private slots:
     void focusBringsControlsIntoView();
     void mainWindowComesBackWhereItWasLeft();
     void savedPlaceOffTheScreensIsIgnored();
+    void mainWindowComesBackMaximised_data();
+    void mainWindowComesBackMaximised();
 
 private:
     QQuickWindow *openWithoutSavedPlace(const QString &window);
@@ -74,6 +76,7 @@ void ScreenFitTest::cleanup()
 QQuickWindow *ScreenFitTest::openWithoutSavedPlace(const QString &window)
 {
     Quillon::Settings::instance().setMainWindowGeometry(QRect());
+    Quillon::Settings::instance().setMainWindowMaximized(false);
     _ui.startEngine();
     return _ui.open(window);
 }
@@ -181,6 +184,60 @@ void ScreenFitTest::savedPlaceOffTheScreensIsIgnored()
     QVERIFY(shown);
     QVERIFY(available.contains(shown->frameGeometry()));
     QVERIFY(qAbs(shown->geometry().center().x() - available.center().x()) <= 1);
+}
+
+void ScreenFitTest::mainWindowComesBackMaximised_data()
+{
+    QTest::addColumn<QString>("screenAtNextStart");  // empty: the one it was left on
+    QTest::newRow("its screen") << QString();
+    // Still maximised, on a screen that is there.
+    QTest::newRow("its screen unplugged") << "DP-9";
+}
+
+// The platform restores a window's normal place when the player un-maximises it: the window
+// keeps that place as its own geometry while maximised, and so does the settings file.
+void ScreenFitTest::mainWindowComesBackMaximised()
+{
+    QFETCH(QString, screenAtNextStart);
+    Quillon::Settings &settings = Quillon::Settings::instance();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    // An X server without a window manager leaves the size of a maximised window as it was;
+    // the offscreen platform fills the screen's available area itself.
+    const bool fillsTheScreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    QQuickWindow *first = openWithoutSavedPlace(QStringLiteral("main"));
+    QVERIFY(first);
+    const QRect normal(available.x() + 5, available.y() + 9, first->minimumWidth() + 2, first->minimumHeight() + 4);
+    first->setGeometry(normal);
+    QTRY_COMPARE(settings.mainWindowGeometry(), normal);
+    first->showMaximized();
+    QTRY_VERIFY(settings.mainWindowMaximized());
+    first->showNormal();
+    QTRY_COMPARE(first->geometry(), normal);
+    QVERIFY(!settings.mainWindowMaximized());
+    // Left maximised: the window closes (or the launcher ends) while it fills the screen.
+    first->showMaximized();
+    if (fillsTheScreen)
+        QTRY_COMPARE(first->frameGeometry(), available);
+    QTest::qWait(600);
+    _ui.stopEngine();
+    QVERIFY(settings.mainWindowMaximized());
+    QCOMPARE(settings.mainWindowScreen(), screen->name());
+    QCOMPARE(settings.mainWindowGeometry(), normal);
+    if (!screenAtNextStart.isEmpty())
+        settings.setMainWindowMaximized(true, screenAtNextStart);
+
+    _ui.startEngine();
+    QQuickWindow *second = _ui.open(QStringLiteral("main"));
+    QVERIFY(second);
+    QCOMPARE(second->visibility(), QWindow::Maximized);
+    QCOMPARE(second->screen(), screen);
+    if (fillsTheScreen)
+        QTRY_COMPARE(second->frameGeometry(), available);
+    QTest::qWait(600);
+    _ui.stopEngine();
+    QVERIFY(settings.mainWindowMaximized());
+    QCOMPARE(settings.mainWindowGeometry(), normal);
 }
 
 QTEST_MAIN(ScreenFitTest)
