@@ -478,7 +478,9 @@ AppWindow {
         }
     }
 
-    // The system's folder chooser is only built when first needed.
+    // The system's folder chooser is only built when first needed. It is loaded by its file
+    // name, not written here as a component: the dialog module and the widget libraries it
+    // brings load only then, not with the main window.
     QtObject {
         id: folderDialog
         property string target: "settings"
@@ -490,13 +492,16 @@ AppWindow {
     Loader {
         id: folderDialogLoader
         active: false
-        sourceComponent: GameFolderDialog {
-            onFolderChosen: {
-                if (folderDialog.target === "install")
-                    installDialog.folder = path
-                else
-                    settingsPanel.gamePath = path
-            }
+        objectName: "folderDialogLoader"
+        source: "GameFolderDialog.qml"
+    }
+    Connections {
+        target: folderDialogLoader.item
+        function onFolderChosen(path) {
+            if (folderDialog.target === "install")
+                installDialog.folder = path
+            else
+                settingsPanel.gamePath = path
         }
     }
 }

@@ -31,6 +31,7 @@ private slots:
     void installDialogCreatesNoFolderOfItsOwn();
     void installDialogShowsTheSizesAndRefusesWhenShort();
     void typedSettingsFolderIsOnlyCreatedWhenConfirmed();
+    void folderChooserIsMadeWhenFirstAskedFor();
     void peerToPeerSwitchIsHidden();
     void bandwidthLimitReachesTheNextJob();
     void finishedRepairSaysSo();
@@ -324,6 +325,24 @@ void GameAreaJobsTest::typedSettingsFolderIsOnlyCreatedWhenConfirmed()
         QCOMPARE(Settings::instance().gamePath(), agree ? typed : _gameFolder);
     }
     Settings::instance().setGamePath(_gameFolder);
+}
+
+void GameAreaJobsTest::folderChooserIsMadeWhenFirstAskedFor()
+{
+    QVERIFY(_fixture.open());
+    QObject *panel = _fixture.child(QStringLiteral("settingsPanel"));
+    QObject *loader = _fixture.child(QStringLiteral("folderDialogLoader"));
+    QVERIFY(panel && loader);
+    QVERIFY(!loader->property("item").value<QObject *>());
+    _fixture.call("openSettings");
+    QVERIFY(QMetaObject::invokeMethod(panel, "browseGameFolderRequested"));
+    QObject *chooser = loader->property("item").value<QObject *>();
+    QVERIFY2(chooser, qPrintable(loader->property("status").toString()));
+    const QString chosen = _fixture.workPath(QStringLiteral("Chosen Folder"));
+    QVERIFY(QMetaObject::invokeMethod(chooser, "folderChosen", Q_ARG(QString, chosen)));
+    QCOMPARE(panel->property("gamePath").toString(), chosen);
+    QVERIFY(QMetaObject::invokeMethod(chooser, "close"));
+    QVERIFY(QMetaObject::invokeMethod(panel, "close"));
 }
 
 void GameAreaJobsTest::peerToPeerSwitchIsHidden()
