@@ -160,6 +160,7 @@ AppWindow {
                 focus: active
                 anchors.horizontalCenter: parent.horizontalCenter
                 sourceComponent: Row {
+                    objectName: "updateFailureActions"
                     spacing: Theme.spacing.m
                     ActionButton {
                         id: continueButton

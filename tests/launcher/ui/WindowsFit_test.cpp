@@ -59,6 +59,7 @@ void WindowsFitTest::windowFitsInEveryLanguage_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("state");
     QTest::newRow("update") << "update" << "";
+    QTest::newRow("update that failed") << "update" << "failure";
     QTest::newRow("login") << "login" << "";
     QTest::newRow("login with an error") << "login" << "error";
     QTest::newRow("main") << "main" << "";
@@ -79,7 +80,12 @@ QQuickWindow *WindowsFitTest::showState(const QString &windowName, const QString
     QQuickWindow *window = _ui.open(windowName);
     if (!window)
         return nullptr;
-    if (state == QLatin1String("error")) {
+    if (state == QLatin1String("failure")) {
+        // A failure text with the three buttons made for it.
+        window->setProperty("failure", 3);
+        if (!LauncherUiFixture::find(window, QStringLiteral("updateFailureActions")))
+            return nullptr;
+    } else if (state == QLatin1String("error")) {
         window->setProperty("errorText", longError);
         window->setProperty("socialProviders", socialProviders());
     } else if (state == QLatin1String("uninstallDialog")) {
