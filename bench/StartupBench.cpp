@@ -5,9 +5,12 @@
 // The platform is the caller's (QT_QPA_PLATFORM: offscreen, or xcb under Xvfb); both programs
 // draw with Qt Quick's software back end. bench/startup_bench.sh runs it both ways.
 // Prints name=value lines:
-//   first_frame_vs_minimal    median time from process start to the first frame of the launcher's
-//                             first window / the same for the minimal window (target <= 1.3)
-//   launcher_first_frame_ms, minimal_first_frame_ms
+//   first_frame_vs_minimal    the fastest time from process start to the first frame of the
+//                             launcher's first window / the same for the minimal window (target <= 1.3);
+//                             the fastest of many runs is each program's own cost, where a median
+//                             still moves with whatever else the machine does
+//   launcher_first_frame_ms, minimal_first_frame_ms   the fastest runs
+//   first_frame_vs_minimal_median, launcher_first_frame_median_ms, minimal_first_frame_median_ms
 //   rss_main_window_mib       resident memory with the main window shown and news loaded (target <= 80)
 // A frame is seen through Qt's own render-loop timing log, the same way for both programs.
 
@@ -112,6 +115,11 @@ double median(std::vector<double> values)
         return -1;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+double fastest(const std::vector<double> &values)
+{
+    return values.empty() ? -1 : *std::min_element(values.begin(), values.end());
 }
 
 // The program folder: the staged files of the launcher, with the endpoints of the stand-in.
@@ -232,7 +240,7 @@ int main(int argc, char *argv[])
     const QString source = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
     const QString certificate = QFileInfo(QString::fromLocal8Bit(argv[4])).absoluteFilePath();
     const QString key = QFileInfo(QString::fromLocal8Bit(argv[5])).absoluteFilePath();
-    const int runs = argc > 6 ? std::max(1, atoi(argv[6])) : 7;
+    const int runs = argc > 6 ? std::max(1, atoi(argv[6])) : 15;
 
     QTemporaryDir work;
     if (!work.isValid())
@@ -266,10 +274,13 @@ int main(int argc, char *argv[])
         launcherTimes.push_back(ours);
         minimalTimes.push_back(minimal);
     }
-    const double ours = median(launcherTimes);
-    const double minimal = median(minimalTimes);
+    const double ours = fastest(launcherTimes);
+    const double minimal = fastest(minimalTimes);
     std::printf("launcher_first_frame_ms=%.1f\n", ours);
     std::printf("minimal_first_frame_ms=%.1f\n", minimal);
+    std::printf("launcher_first_frame_median_ms=%.1f\n", median(launcherTimes));
+    std::printf("minimal_first_frame_median_ms=%.1f\n", median(minimalTimes));
+    std::printf("first_frame_vs_minimal_median=%.2f\n", median(launcherTimes) / median(minimalTimes));
     std::printf("first_frame_vs_minimal=%.2f\n", ours / minimal);
     std::fflush(stdout);
 

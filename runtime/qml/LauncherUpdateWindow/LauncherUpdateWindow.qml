@@ -113,8 +113,10 @@ AppWindow {
                 width: 88
                 height: 88
                 sourceSize: Qt.size(width, height)
-                source: Theme.img("logo")
-                // Decoded beside the first frame: the picture library is not loaded before it.
+                // Asked for once the first frame is out and decoded on the picture thread: that
+                // thread's start and its loading of the picture libraries (SVG brings the widget
+                // libraries) took the first frame about 2 ms longer. The logo shows a frame later.
+                source: window.firstFrameShown ? Theme.img("logo") : ""
                 asynchronous: true
             }
             Text {
