@@ -2,8 +2,9 @@
 // window (a text and a button), and the launcher's resident memory once its main window is
 // shown with the news loaded from the stand-in services.
 //   orv-startup-bench <dist folder> <orv-standin> <source folder> <certificate> <key> [runs]
-// The platform is the caller's (QT_QPA_PLATFORM: offscreen, or xcb under Xvfb); both programs
-// draw with Qt Quick's software back end. bench/startup_bench.sh runs it both ways.
+// The minimal window is a program of its own (MinimalWindow.cpp) that links Qt's GUI, QML and
+// Qt Quick libraries and nothing else. The platform is the caller's (QT_QPA_PLATFORM: offscreen,
+// or xcb under Xvfb); both programs draw with Qt Quick's software back end. bench/startup_bench.sh runs it both ways.
 // Prints name=value lines:
 //   first_frame_vs_minimal    the fastest time from process start to the first frame of the
 //                             launcher's first window / the same for the minimal window (target <= 1.3);
@@ -21,9 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QQmlApplicationEngine>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -34,30 +33,7 @@
 
 namespace {
 
-const char *const minimalWindow = R"QML(
-import QtQuick 2.15
-import QtQuick.Controls 2.15
-import QtQuick.Window 2.15
-Window {
-    visible: true
-    width: 640; height: 400
-    Column {
-        anchors.centerIn: parent
-        Text { text: "Hello" }
-        Button { text: "OK" }
-    }
-}
-)QML";
-
 const QString frameCategory = QStringLiteral("qt.scenegraph.time.renderloop|");
-
-int runMinimalWindow(int argc, char *argv[])
-{
-    QGuiApplication application(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.loadData(minimalWindow);
-    return QGuiApplication::exec();
-}
 
 struct Folders
 {
@@ -227,8 +203,6 @@ double measureMainWindowMemory(const QString &launcher, const QString &standin, 
 
 int main(int argc, char *argv[])
 {
-    if (argc >= 2 && qstrcmp(argv[1], "--minimal-window") == 0)
-        return runMinimalWindow(argc, argv);
     if (argc < 6) {
         std::fprintf(stderr, "usage: orv-startup-bench <dist folder> <orv-standin> <source folder> <certificate> <key> [runs]\n");
         return 2;
@@ -265,8 +239,7 @@ int main(int argc, char *argv[])
     std::vector<double> minimalTimes;
     for (int run = 0; run <= runs; ++run) {
         const double ours = timeFirstFrame(launcher, {}, app, environment);
-        const double minimal = timeFirstFrame(QCoreApplication::applicationFilePath(), {QStringLiteral("--minimal-window")},
-                                              app, environment);
+        const double minimal = timeFirstFrame(QStringLiteral(ORV_MINIMAL_WINDOW_PROGRAM), {}, app, environment);
         if (ours < 0 || minimal < 0)
             return 1;
         if (run == 0)
