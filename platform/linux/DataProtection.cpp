@@ -1,6 +1,7 @@
 #include "platform/DataProtection.h"
 #include "platform/PrivateFolders.h"
 
+#include "DesktopLibraries.h"
 #include "SealedText.h"
 
 #include <cerrno>
@@ -93,19 +94,22 @@ StoreChoice storeChoice()
 // when its default collection exists and is unlocked, since creating or unlocking one prompts.
 bool secretServiceUsableWithoutPrompt()
 {
+    const desktop_libraries::Keyring *keyring = desktop_libraries::keyring();
+    if (!keyring)
+        return false;
     GError *error = nullptr;
-    SecretService *service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    SecretService *service = keyring->serviceGetSync(SECRET_SERVICE_NONE, nullptr, &error);
     if (!service) {
         g_clear_error(&error);
         return false;
     }
-    SecretCollection *collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
-                                                                    SECRET_COLLECTION_NONE, nullptr, &error);
+    SecretCollection *collection = keyring->collectionForAliasSync(service, SECRET_COLLECTION_DEFAULT,
+                                                                   SECRET_COLLECTION_NONE, nullptr, &error);
     g_clear_error(&error);
-    const bool usable = collection && !secret_collection_get_locked(collection);
+    const bool usable = collection && !keyring->collectionGetLocked(collection);
     if (collection)
-        g_object_unref(collection);
-    g_object_unref(service);
+        keyring->objectUnref(collection);
+    keyring->objectUnref(service);
     return usable;
 }
 
@@ -114,23 +118,27 @@ bool lookupSecretServiceKey(Key &key, bool &found)
 {
     if (!secretServiceUsableWithoutPrompt())
         return false;
+    const desktop_libraries::Keyring *keyring = desktop_libraries::keyring();
     GError *error = nullptr;
-    gchar *secret = secret_password_lookup_sync(keySchema(), nullptr, &error, "purpose", "session-token", nullptr);
+    gchar *secret = keyring->passwordLookupSync(keySchema(), nullptr, &error, "purpose", "session-token", nullptr);
     if (error) {
         g_error_free(error);
         return false;
     }
     found = secret && fromHex(secret, key);
     if (secret)
-        secret_password_free(secret);
+        keyring->passwordFree(secret);
     return true;
 }
 
 bool storeSecretServiceKey(const Key &key)
 {
+    const desktop_libraries::Keyring *keyring = desktop_libraries::keyring();
+    if (!keyring)
+        return false;
     GError *error = nullptr;
     const std::string text = hex(key);
-    const gboolean stored = secret_password_store_sync(keySchema(), SECRET_COLLECTION_DEFAULT, "Orv launcher token key",
+    const gboolean stored = keyring->passwordStoreSync(keySchema(), SECRET_COLLECTION_DEFAULT, "Orv launcher token key",
                                                        text.c_str(), nullptr, &error, "purpose", "session-token", nullptr);
     if (error)
         g_error_free(error);

@@ -1,4 +1,5 @@
 #include "SessionBus.h"
+#include "DesktopLibraries.h"
 
 namespace platform::linux_bus {
 
@@ -10,18 +11,19 @@ constexpr int callTimeoutMs = 2000;
 GVariant *call(const char *service, const char *path, const char *interfaceName, const char *method,
                GVariant *arguments, const GVariantType *replyType)
 {
+    const desktop_libraries::Bus *functions = desktop_libraries::bus();
     GError *error = nullptr;
-    GDBusConnection *bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    GDBusConnection *bus = functions ? functions->getSync(G_BUS_TYPE_SESSION, nullptr, &error) : nullptr;
     if (!bus) {
         g_clear_error(&error);
         if (arguments)
             g_variant_unref(g_variant_ref_sink(arguments));
         return nullptr;
     }
-    GVariant *reply = g_dbus_connection_call_sync(bus, service, path, interfaceName, method, arguments, replyType,
-                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, callTimeoutMs, nullptr, &error);
+    GVariant *reply = functions->callSync(bus, service, path, interfaceName, method, arguments, replyType,
+                                          G_DBUS_CALL_FLAGS_NO_AUTO_START, callTimeoutMs, nullptr, &error);
     g_clear_error(&error);
-    g_object_unref(bus);
+    functions->objectUnref(bus);
     return reply;
 }
 
