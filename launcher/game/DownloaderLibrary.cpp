@@ -34,12 +34,10 @@ Loading &loading()
 
 // Each entry point by the name it has here and the ordinal it has where exports are numbered.
 template<typename Function>
-bool resolve(void *library, const char *name, unsigned ordinal, Function &function, QString &missing)
+void resolve(void *library, const char *name, unsigned ordinal, Function &function, QString &missing)
 {
-    function = reinterpret_cast<Function>(platform::libraryFunction(library, name, ordinal));
-    if (!function && missing.isEmpty())
+    if (!platform::libraryFunction(library, name, ordinal, function) && missing.isEmpty())
         missing = QString::fromLatin1(name);
-    return function != nullptr;
 }
 
 LoadResult load(void (*afterInit)(const DownloaderLibrary::Functions &), void (*loaded)(const QString &))

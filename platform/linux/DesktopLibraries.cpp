@@ -1,16 +1,19 @@
 #include "DesktopLibraries.h"
 
+#include "platform/SharedLibrary.h"
+
 #include <dlfcn.h>
 
 namespace platform::desktop_libraries {
 
 namespace {
 
+// By name: these libraries have no numbered exports. Opened by their versioned file names,
+// which platform::loadLibrary does not make.
 template<typename Function>
 bool resolve(void *library, const char *name, Function &function)
 {
-    function = library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
-    return function != nullptr;
+    return libraryFunction(library, name, 0, function);
 }
 
 }

@@ -16,4 +16,12 @@ void *loadLibrary(const std::string &name, std::string &error);
 // library may export its functions by ordinal only. nullptr when the library has none such.
 void *libraryFunction(void *library, const char *name, unsigned ordinal);
 
+// The same, as the function's own pointer type; false when the library has none such.
+template<typename Function>
+bool libraryFunction(void *library, const char *name, unsigned ordinal, Function &function)
+{
+    function = reinterpret_cast<Function>(libraryFunction(library, name, ordinal));
+    return function != nullptr;
+}
+
 }
