@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Oprava dokončena: všechny soubory hry byly zkontrolovány a jsou opět v pořádku.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>Spojení s obsahovým serverem se přerušilo a nepodařilo se ho obnovit. Zkontrolujte připojení k internetu a stiskněte Zkusit znovu: stahování bude pokračovat tam, kde skončilo.</translation>
         </message>

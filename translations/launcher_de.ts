@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Reparatur abgeschlossen: Alle Spieldateien wurden geprüft und sind wieder vollständig.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>Die Verbindung zum Inhaltsserver ist abgebrochen und konnte nicht wiederhergestellt werden. Prüfe deine Internetverbindung und drücke Erneut versuchen: Der Download geht dort weiter, wo er aufgehört hat.</translation>
         </message>

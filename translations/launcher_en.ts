@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Repair finished: every game file was checked and is whole again.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</translation>
         </message>

@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Reparación terminada: se comprobaron todos los archivos del juego y vuelven a estar completos.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>Se perdió la conexión con el servidor de contenido y no se pudo restablecer. Comprueba tu conexión a internet y pulsa Reintentar: la descarga continuará desde donde se detuvo.</translation>
         </message>

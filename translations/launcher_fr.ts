@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Réparation terminée : tous les fichiers du jeu ont été vérifiés et sont de nouveau intacts.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>La connexion au serveur de contenu a été perdue et n'a pas pu être rétablie. Vérifiez votre connexion Internet et appuyez sur Réessayer : le téléchargement reprendra là où il s'est arrêté.</translation>
         </message>

@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>A javítás kész: a játék minden fájlja ellenőrizve, és újra ép.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>A kapcsolat a tartalomszerverrel megszakadt, és nem sikerült helyreállítani. Ellenőrizd az internetkapcsolatot, és nyomd meg az Újra gombot: a letöltés ott folytatódik, ahol abbamaradt.</translation>
         </message>

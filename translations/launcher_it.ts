@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Riparazione completata: tutti i file del gioco sono stati controllati e sono di nuovo integri.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>La connessione al server dei contenuti si è interrotta e non è stato possibile ripristinarla. Controlla la connessione a internet e premi Riprova: il download riprenderà da dove si è fermato.</translation>
         </message>

@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>복구 완료: 모든 게임 파일을 확인했으며 다시 온전합니다.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>콘텐츠 서버와의 연결이 끊겼고 복구하지 못했습니다. 인터넷 연결을 확인한 뒤 다시 시도를 누르세요. 다운로드는 멈춘 지점부터 이어집니다.</translation>
         </message>

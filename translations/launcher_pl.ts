@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Naprawa zakończona: wszystkie pliki gry zostały sprawdzone i znów są kompletne.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>Utracono połączenie z serwerem treści i nie udało się go przywrócić. Sprawdź połączenie z internetem i naciśnij Ponów: pobieranie będzie kontynuowane od miejsca, w którym się zatrzymało.</translation>
         </message>

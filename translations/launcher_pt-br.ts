@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Reparo concluído: todos os arquivos do jogo foram verificados e estão íntegros de novo.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>A conexão com o servidor de conteúdo foi perdida e não pôde ser restabelecida. Verifique sua conexão com a internet e pressione Tentar novamente: o download continua de onde parou.</translation>
         </message>

@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>Восстановление завершено: все файлы игры проверены и снова в порядке.</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>Соединение с сервером контента потеряно, и восстановить его не удалось. Проверьте подключение к интернету и нажмите «Повторить»: загрузка продолжится с того места, где остановилась.</translation>
         </message>

@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>修复完成：所有游戏文件均已检查并恢复完好。</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>与内容服务器的连接已断开且无法恢复。请检查网络连接并点击“重试”：下载会从中断处继续。</translation>
         </message>

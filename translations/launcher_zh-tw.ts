@@ -648,6 +648,8 @@
         <message>
             <source>Repair finished: every game file was checked and is whole again.</source>
             <translation>修復完成：所有遊戲檔案皆已檢查並恢復完整。</translation>
+        </message>
+        <message>
             <source>The connection to the content server was lost and could not be restored. Check your internet connection and press Retry: the download goes on from where it stopped.</source>
             <translation>與內容伺服器的連線已中斷且無法恢復。請檢查網路連線並按下「重試」：下載會從中斷處繼續。</translation>
         </message>
