@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Quillon.com 1.0
 import "../components"
 
@@ -154,35 +153,20 @@ AppWindow {
                 value: Math.max(0, window.progress)
             }
             // Made only when the update fails: the first picture of the launcher waits for no
-            // buttons and no button font.
+            // buttons, no controls library and no button font.
             Loader {
                 id: errorActions
                 active: window.errorText.length > 0
                 visible: active
                 focus: active
                 anchors.horizontalCenter: parent.horizontalCenter
-                sourceComponent: Row {
-                    objectName: "updateFailureActions"
-                    spacing: Theme.spacing.m
-                    ActionButton {
-                        id: continueButton
-                        text: qsTr("Continue") + Theme.tr()
-                        focus: true
-                        onClicked: window.proceed()
-                    }
-                    ActionButton {
-                        id: retryButton
-                        kind: "secondary"
-                        text: qsTr("Try again") + Theme.tr()
-                        onClicked: window.retryRequested()
-                    }
-                    ActionButton {
-                        id: quitButton
-                        kind: "secondary"
-                        text: qsTr("Quit") + Theme.tr()
-                        onClicked: if (typeof WindowController !== "undefined") WindowController.exit()
-                    }
-                }
+                source: "UpdateFailureActions.qml"
+            }
+            Connections {
+                target: errorActions.item
+                function onContinueChosen() { window.proceed() }
+                function onRetryChosen() { window.retryRequested() }
+                function onQuitChosen() { if (typeof WindowController !== "undefined") WindowController.exit() }
             }
         }
     }

@@ -1,24 +1,35 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // A rounded progress bar, value 0 to 100. While indeterminate a short bar sweeps across.
-ProgressBar {
-    id: control
-    from: 0
-    to: 100
+// Drawn from plain items: the update window, the first thing the player sees, then needs no
+// controls library before its first frame.
+Item {
+    id: bar
+    property real from: 0
+    property real to: 100
+    property real value: 0
+    property bool indeterminate: false
+    readonly property real position: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 0
+    // Read by screen readers, which give the value of a progress bar with these names.
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
+
     implicitHeight: Theme.size.progressHeight
     implicitWidth: 240
+    Accessible.role: Accessible.ProgressBar
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: height / 2
         color: Theme.colors.progressTrack
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         clip: true
         Rectangle {
-            visible: !control.indeterminate
-            width: control.visualPosition * parent.width
+            visible: !bar.indeterminate
+            width: bar.position * parent.width
             height: parent.height
             radius: height / 2
             gradient: Gradient {
@@ -30,17 +41,17 @@ ProgressBar {
         }
         Rectangle {
             id: sweep
-            visible: control.indeterminate
+            visible: bar.indeterminate
             width: parent.width * 0.3
             height: parent.height
             radius: height / 2
             color: Theme.colors.accent
             XAnimator on x {
                 from: -sweep.width
-                to: control.width
+                to: bar.width
                 duration: 1400
                 loops: Animation.Infinite
-                running: control.indeterminate && control.visible
+                running: bar.indeterminate && bar.visible
             }
         }
     }

@@ -49,6 +49,21 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Translates only the texts of one window's translations, marked the same way.
+class ContextTranslator : public QTranslator
+{
+public:
+    explicit ContextTranslator(const char *context) : _context(context) {}
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return _context == context ? QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]") : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QByteArray _context;
+};
+
 QStringList visibleTexts(QQuickItem *item)
 {
     QStringList texts;
@@ -77,6 +92,8 @@ private slots:
     void windowLoadsWithoutWarnings_data();
     void windowLoadsWithoutWarnings();
     void updateWindowMovesOnToLogin();
+    void updateFailureButtonsAnswer_data();
+    void updateFailureButtonsAnswer();
     void loginWindowWorksFromKeyboard();
     void mainWindowSettingsPanelFromKeyboard();
     void messageBoxClosesOnEnter();
@@ -168,6 +185,52 @@ void LauncherWindowsTest::updateWindowMovesOnToLogin()
                                  && WindowController::instance().currentWindow()->title() != updateTitle,
                              5000);
     QVERIFY(WindowController::instance().currentWindow()->title().contains(QLatin1String("Sign in")));
+}
+
+void LauncherWindowsTest::updateFailureButtonsAnswer_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("continue") << 0 << "[Continue]";
+    QTest::newRow("try again") << 1 << "[Try again]";
+    QTest::newRow("quit") << 2 << "[Quit]";
+}
+
+// The buttons of a failed update are made when it fails, from a file of their own; they keep
+// the update window's translations and each does what it says.
+void LauncherWindowsTest::updateFailureButtonsAnswer()
+{
+    QFETCH(int, button);
+    QFETCH(QString, label);
+    ContextTranslator translator("LauncherUpdateWindow");
+    QCoreApplication::installTranslator(&translator);
+    QQuickWindow *window = showWindow(&WindowController::openUpdateWindow);
+    QVERIFY(window);
+    QVERIFY(!window->findChild<QQuickItem *>(QStringLiteral("updateFailureActions")));
+    window->setProperty("failure", 1);
+    QQuickItem *actions = nullptr;
+    QTRY_VERIFY(actions = window->findChild<QQuickItem *>(QStringLiteral("updateFailureActions")));
+    QCoreApplication::removeTranslator(&translator);
+    const QList<QQuickItem *> buttons = actions->childItems();
+    QCOMPARE(buttons.size(), 3);
+    QQuickItem *pressed = buttons.at(button);
+    QCOMPARE(pressed->property("text").toString(), label);
+    QTRY_VERIFY(pressed->width() > 0);
+
+    const QString updateTitle = window->title();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      pressed->mapToScene(QPointF(pressed->width() / 2, pressed->height() / 2)).toPoint());
+    QQuickWindow *now = WindowController::instance().currentWindow();
+    if (button == 0) {
+        QVERIFY(now && now->title() != updateTitle);
+        QVERIFY(now->title().contains(QLatin1String("Sign in")));
+    } else if (button == 1) {
+        QCOMPARE(now, window);
+        QCOMPARE(window->property("failure").toInt(), -1);
+    } else {
+        QVERIFY(!now);
+    }
+    QVERIFY2(qmlWarnings.isEmpty(), qPrintable(qmlWarnings.join(QLatin1Char('\n'))));
 }
 
 void LauncherWindowsTest::loginWindowWorksFromKeyboard()
