@@ -147,19 +147,11 @@ int Startup::run(int argc, char *argv[])
     }
 
     OrvCore::setCaCertificates();
-    OrvCore::registerURLProto();
 
     // The crash reporter opens in the language the player chose last.
     QObject::connect(&LauncherManager::instance(), &LauncherManager::emptyStringChanged, &crashHandler,
                      [&crashHandler, &settings] { crashHandler.setReporterLanguage(settings.languageCode()); });
     crashHandler.setReporterLanguage(settings.languageCode());
-    // Dumps still here are those whose sending failed before: they go out again. While a crash
-    // reporter is open the player has not answered yet, and nothing is sent behind its back.
-    const QUrl crashUploadAddress(UrlsManager::instance().crashUploadUrl());
-    if (!crashUploadAddress.isEmpty() && !crashHandler.isReporterRunning()) {
-        crashHandler.setUploadAddress(crashUploadAddress);
-        crashHandler.sendDumps();
-    }
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     loadFonts(engine->rootContext());
@@ -171,16 +163,26 @@ int Startup::run(int argc, char *argv[])
     // What the first window does not need waits until it is drawn, so the player sees it
     // sooner: the icon file (every size up to 256 pixels; the window takes it a moment later),
     // the downloader library (with its network transport, some twenty system libraries; it loads
-    // on a thread of its own) and the channel through which later starts reach this launcher.
-    // A window that is never drawn still gets them.
+    // on a thread of its own), the channel through which later starts reach this launcher, the
+    // orv: address handler (three files rewritten) and the crash dumps left to send (which
+    // looks through the running processes). A window that is never drawn still gets them.
     auto firstFrameWorkDone = std::make_shared<bool>(false);
-    const auto afterFirstFrame = [firstFrameWorkDone, &runningInstance] {
+    const auto afterFirstFrame = [firstFrameWorkDone, &runningInstance, &crashHandler] {
         if (*firstFrameWorkDone)
             return;
         *firstFrameWorkDone = true;
         WonderLoader::instance().loadLibrary();
         runningInstance.listen(RunningInstance::channelName());
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral("app_icon.ico")));
+        OrvCore::registerURLProto();
+        // Dumps still here are those whose sending failed before: they go out again. While a
+        // crash reporter is open the player has not answered yet, and nothing is sent behind
+        // its back.
+        const QUrl crashUploadAddress(UrlsManager::instance().crashUploadUrl());
+        if (!crashUploadAddress.isEmpty() && !crashHandler.isReporterRunning()) {
+            crashHandler.setUploadAddress(crashUploadAddress);
+            crashHandler.sendDumps();
+        }
     };
     QObject::connect(&WindowController::instance(), &WindowController::firstFrameShown, application.get(), afterFirstFrame);
     QTimer::singleShot(1000, application.get(), afterFirstFrame);

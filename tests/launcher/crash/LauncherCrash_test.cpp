@@ -123,7 +123,8 @@ void LauncherCrash_test::crashOpensTheReporterWithTheDump()
                                  || again.state() == QProcess::NotRunning,
                              30000);
     QVERIFY2(again.state() == QProcess::Running, againOutput.constData());
-    QTest::qWait(1000);
+    // Dumps go out once the first window is drawn, or a second after the start without one.
+    QTest::qWait(2500);
     QVERIFY(crashService.requests().isEmpty());
     again.kill();
     again.waitForFinished();

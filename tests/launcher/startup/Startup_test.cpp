@@ -225,8 +225,10 @@ private slots:
     void urlSchemeIsRegisteredForThisProgram()
     {
         auto instance = startFirstInstance();
-        instance->kill();
+        // Registered once the first window is drawn (or a second after the start without one).
         QFile entry(_user->dataHome() + QStringLiteral("/applications/orv-launcher-url-handler.desktop"));
+        QTRY_VERIFY_WITH_TIMEOUT(entry.exists(), 10000);
+        instance->kill();
         QVERIFY(entry.open(QIODevice::ReadOnly));
         const QByteArray text = entry.readAll();
         QVERIFY(text.contains("MimeType=x-scheme-handler/orv;"));
