@@ -113,15 +113,19 @@ void SteamWorker::getDataFromServer(unsigned int ticket)
     QNetworkReply *reply = _networkManager.get(QNetworkRequest(address));
     ReplyLimits::apply(reply, _timeLimitMs, maxAnswerBytes);
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        if (reply->error() == QNetworkReply::NoError) {
+        // An answer over the cap that arrived whole before the cap could cancel it ends
+        // without an error of its own: it is refused all the same.
+        const bool tooLarge = ReplyLimits::tooLarge(reply);
+        if (reply->error() == QNetworkReply::NoError && !tooLarge) {
             const QString data = QString::fromUtf8(reply->readAll());
             qCDebug(lcLogin) << "Data:";
             processTokenAndLogin(data);
             emit authFinished(true, QStringLiteral(""));
         } else {
+            const QString error = tooLarge ? ReplyLimits::tooLargeText() : reply->errorString();
             qCInfo(lcLogin) << "Error receiving ID from game server.";
-            qCInfo(lcLogin) << "Msg:" << reply->errorString();
-            emit authFinished(false, reply->errorString());
+            qCInfo(lcLogin) << "Msg:" << error;
+            emit authFinished(false, error);
         }
         reply->deleteLater();
     });

@@ -234,13 +234,17 @@ void SteamWorkerTest::exchangePortOfAnotherUser()
 void SteamWorkerTest::answerTooLargeOrTooSlow_data()
 {
     QTest::addColumn<bool>("stall");
-    QTest::newRow("10 MB answer") << false;
-    QTest::newRow("no answer at all") << true;
+    QTest::addColumn<int>("tokenBytes");
+    QTest::newRow("10 MB answer") << false << 10 * 1024 * 1024;
+    // Arrives whole in one read, before the cap can cancel the request.
+    QTest::newRow("answer just over the cap") << false << 16 * 1024;
+    QTest::newRow("no answer at all") << true << 0;
 }
 
 void SteamWorkerTest::answerTooLargeOrTooSlow()
 {
     QFETCH(bool, stall);
+    QFETCH(int, tokenBytes);
     startSimulatedSteam("29");
     ScriptedHttpServer exchange;
     QTcpServer silent;
@@ -251,7 +255,7 @@ void SteamWorkerTest::answerTooLargeOrTooSlow()
     } else {
         QVERIFY(exchange.listenHttp());
         ScriptedHttpServer::Response answer;
-        answer.body = "orv://token=" + QByteArray(10 * 1024 * 1024, 'a') + "&email=e";
+        answer.body = "orv://token=" + QByteArray(tokenBytes, 'a') + "&email=e";
         exchange.setResponse(QStringLiteral("/"), answer);
         address = exchange.url();
     }
