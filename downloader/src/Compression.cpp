@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orv::dl {
 
@@ -42,31 +43,30 @@ namespace {
 // bounds what a frame's declared size may honestly claim.
 constexpr uint64_t maxExpansion = 128 * 1024 / 4;
 
-bool decompressStreaming(const uint8_t *data, size_t size, size_t limit, std::string &out)
+// The number of bytes the frames decode to, found by decoding them through one small buffer
+// that keeps nothing. False past the limit, on damaged input, or when the input ends inside
+// a frame.
+bool measureDecodedSize(const uint8_t *data, size_t size, size_t limit, size_t &total)
 {
     std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> context(ZSTD_createDCtx(), ZSTD_freeDCtx);
     if (!context)
         return false;
+    std::vector<uint8_t> window(ZSTD_DStreamOutSize());
     ZSTD_inBuffer input{data, size, 0};
-    size_t produced = 0;
+    total = 0;
     size_t pending = 1;
     while (input.pos < input.size || pending != 0) {
-        if (produced == out.size()) {
-            if (out.size() >= limit)
-                return false;  // more output than the caller allows
-            out.resize(std::min(limit, std::max<size_t>(64 * 1024, out.size() * 2)));
-        }
-        ZSTD_outBuffer output{out.data(), out.size(), produced};
+        ZSTD_outBuffer output{window.data(), window.size(), 0};
         const size_t before = input.pos;
         pending = ZSTD_decompressStream(context.get(), &output, &input);
         if (ZSTD_isError(pending))
             return false;
-        const bool progressed = output.pos != produced || input.pos != before;
-        produced = output.pos;
-        if (!progressed && output.pos < output.size)
+        total += output.pos;
+        if (total > limit)
+            return false;  // more output than the caller allows
+        if (output.pos == 0 && input.pos == before)
             return false;  // the input ends inside a frame
     }
-    out.resize(produced);
     return true;
 }
 
@@ -79,14 +79,21 @@ bool Compression::decompressBounded(const uint8_t *data, size_t size, size_t max
     if (declared == ZSTD_CONTENTSIZE_ERROR)
         return false;
     const uint64_t possible = uint64_t(size) * maxExpansion;
-    if (declared == ZSTD_CONTENTSIZE_UNKNOWN)
-        return decompressStreaming(data, size, size_t(std::min<uint64_t>(maxSize, possible)), out);
-    // Nothing is allocated for a size the limit or the frame's own bytes cannot account for.
-    if (declared > maxSize || declared > possible)
-        return false;
-    out.resize(size_t(declared));
+    size_t expected = 0;
+    if (declared == ZSTD_CONTENTSIZE_UNKNOWN) {
+        // The size is found first, so that the result comes from the one-shot decoder as well:
+        // the streaming one lets some damaged blocks through as empty.
+        if (!measureDecodedSize(data, size, size_t(std::min<uint64_t>(maxSize, possible)), expected))
+            return false;
+    } else {
+        // Nothing is allocated for a size the limit or the frame's own bytes cannot account for.
+        if (declared > maxSize || declared > possible)
+            return false;
+        expected = size_t(declared);
+    }
+    out.resize(expected);
     const size_t written = ZSTD_decompress(out.data(), out.size(), data, size);
-    if (ZSTD_isError(written) || written != declared) {
+    if (ZSTD_isError(written) || written != expected) {
         out.clear();
         return false;
     }

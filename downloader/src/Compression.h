@@ -19,7 +19,9 @@ public:
                                 void *context = nullptr);
     // Whole-frame decompression with an upper bound on the result (for manifests). A frame
     // that declares its size gets one buffer of that size only when the limit and the
-    // frame's length allow it; one that does not is decompressed in steps up to the limit.
+    // frame's length allow it; for one that does not, the size is first measured by a
+    // streaming pass that keeps nothing and stops at the limit. Either way the result is
+    // the one-shot decoder's.
     static bool decompressBounded(const uint8_t *data, size_t size, size_t maxSize, std::string &out);
     static size_t compressBound(size_t size);
 

@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("two frames") << 2 << false << size * 2 << true;
         QTest::newRow("garbage") << 3 << false << size << false;
         QTest::newRow("empty") << 4 << false << size << false;
+        // A damaged frame of zstd's 0.7 format, which the streaming decoder read as empty.
+        QTest::newRow("frame of an old format") << 5 << false << size << false;
+        // A compressed block of no bytes, which the streaming decoder read as empty.
+        QTest::newRow("empty compressed block") << 6 << false << size << false;
     }
 
     void decompressBounded()
@@ -90,6 +94,8 @@ private slots:
             break;
         case 3: input = std::string(200, 'x'); break;
         case 4: input.clear(); break;
+        case 5: input = std::string("\x27\xb5\x2f\xfd\x01\x00\x00\x00\x00\x00", 10); break;
+        case 6: input = std::string("\x28\xb5\x2f\xfd\x00\x00\x05\x00\x00", 9); break;
         }
         std::string out;
         QCOMPARE(Compression::decompressBounded(reinterpret_cast<const uint8_t *>(input.data()), input.size(),
