@@ -6,6 +6,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 constexpr size_t kWorkerThreads = 24;
 // Short keep-alive, so that idle client connections do not hold up a stop for long.
@@ -117,7 +120,15 @@ std::string ServiceServer::baseUrl() const
 
 void ServiceServer::start()
 {
-    _thread = std::thread([this] { _server->listen_after_bind(); });
+    _thread = std::thread([this] {
+        _server->listen_after_bind();
+        _listenEnded = true;
+    });
+    // The server's stop() does nothing until its loop runs: a stop that came first would
+    // leave the loop running and stop() waiting on it for ever. Returns once it runs (or
+    // has already ended).
+    while (!_server->is_running() && !_listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void ServiceServer::stop()

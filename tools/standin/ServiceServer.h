@@ -3,6 +3,7 @@
 #include "Fault.h"
 #include "Reply.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,4 +61,5 @@ private:
     ShutdownGate &_gate;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
+    std::atomic<bool> _listenEnded{false};
 };
