@@ -1,6 +1,6 @@
-// Every text of the windows has a finished translation in each interface language: the
-// translation files are brought up to date from the QML files (as scripts/update-translations.sh
-// does, on copies) and nothing may come back new, unfinished or empty.
+// Every text of the windows has a finished translation in each interface language: copies of
+// the translation files are brought up to date from the QML files by
+// scripts/update-translations.sh, and nothing may come back new, unfinished or empty.
 
 #include <QDir>
 #include <QFile>
@@ -24,23 +24,16 @@ private:
 void TranslationsTest::initTestCase()
 {
     const QString source = qEnvironmentVariable("ORV_SOURCE_DIR");
-    const QString lupdate = qEnvironmentVariable("ORV_LUPDATE");
-    QVERIFY2(QFile::exists(lupdate), "ORV_LUPDATE must name Qt's lupdate");
     const QDir translations(source + QStringLiteral("/translations"));
     const QStringList files = translations.entryList({QStringLiteral("launcher_*.ts")});
     QCOMPARE(files.size(), 13);
-    QStringList copies;
     for (const QString &file : files) {
         QVERIFY(QFile::copy(translations.filePath(file), _copies.filePath(file)));
         QFile::setPermissions(_copies.filePath(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        copies.append(_copies.filePath(file));
     }
     QProcess update;
     update.setProcessChannelMode(QProcess::MergedChannels);
-    update.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                                      QStringLiteral("none"), QStringLiteral("-extensions"), QStringLiteral("qml,js"),
-                                      source + QStringLiteral("/runtime/qml"), QStringLiteral("-ts")}
-                             + copies);
+    update.start(QStringLiteral("bash"), {source + QStringLiteral("/scripts/update-translations.sh"), _copies.path()});
     QVERIFY(update.waitForFinished(120000));
     QVERIFY2(update.exitStatus() == QProcess::NormalExit && update.exitCode() == 0, update.readAll().constData());
 }
