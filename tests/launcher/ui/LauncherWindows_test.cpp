@@ -38,30 +38,22 @@ void typeText(QWindow *window, const QString &text)
 
 using OpenMethod = void (WindowController::*)();
 
-// Stands in for a compiled translation: every text comes back marked.
+// Stands in for a compiled translation: every text comes back marked, or only the texts of
+// one context (one window's translations) when a context is given.
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
-    }
-    bool isEmpty() const override { return false; }
-};
-
-// Translates only the texts of one window's translations, marked the same way.
-class ContextTranslator : public QTranslator
-{
-public:
-    explicit ContextTranslator(const char *context) : _context(context) {}
+    explicit MarkingTranslator(const char *onlyContext = nullptr) : _onlyContext(onlyContext) {}
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
-        return _context == context ? QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]") : QString();
+        if (!_onlyContext.isNull() && _onlyContext != context)
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
     }
     bool isEmpty() const override { return false; }
 
 private:
-    QByteArray _context;
+    QByteArray _onlyContext;
 };
 
 QStringList visibleTexts(QQuickItem *item)
@@ -202,7 +194,7 @@ void LauncherWindowsTest::updateFailureButtonsAnswer()
 {
     QFETCH(int, button);
     QFETCH(QString, label);
-    ContextTranslator translator("LauncherUpdateWindow");
+    MarkingTranslator translator("LauncherUpdateWindow");
     QCoreApplication::installTranslator(&translator);
     QQuickWindow *window = showWindow(&WindowController::openUpdateWindow);
     QVERIFY(window);
