@@ -5,14 +5,8 @@ import QtQuick 2.15
 // controls library before its first frame.
 Item {
     id: bar
-    property real from: 0
-    property real to: 100
     property real value: 0
     property bool indeterminate: false
-    readonly property real position: to > from ? Math.max(0, Math.min(1, (value - from) / (to - from))) : 0
-    // Read by screen readers, which give the value of a progress bar with these names.
-    readonly property real minimumValue: from
-    readonly property real maximumValue: to
 
     implicitHeight: Theme.size.progressHeight
     implicitWidth: 240
@@ -29,7 +23,7 @@ Item {
         clip: true
         Rectangle {
             visible: !bar.indeterminate
-            width: bar.position * parent.width
+            width: Math.max(0, Math.min(100, bar.value)) / 100 * parent.width
             height: parent.height
             radius: height / 2
             gradient: Gradient {
